@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+/// Strict readings of text that comes from outside. Each gives nothing where a lenient one would guess.
+namespace fenniq {
+
+/// The text in `bytes`, if they are valid UTF-8.
+std::optional<QString> utf8Text(const QByteArray &bytes);
+
+/// The value of a decimal integer: an optional sign and digits only, within 64 bits.
+std::optional<qint64> toInteger(QStringView text);
+
+/// The number of characters as a reader counts them: an emoji or an accented letter is one.
+qsizetype characterCount(const QString &text);
+
+/// The JSON value in `json`, which may be a bare text, number or null; undefined when it is not JSON.
+QJsonValue parseJson(const QByteArray &json);
+
+/// The JSON object in `text`, if that is what it holds.
+std::optional<QJsonObject> toDictionary(const QString &text);
+
+/// The JSON text of `object`, without white space.
+QString compactJson(const QJsonObject &object);
+
+} // namespace fenniq
