@@ -1,0 +1,22 @@
+#include "service/Request.h"
+
+namespace fenniq {
+
+Request Request::read(const QString &path, const QJsonObject &members)
+{
+    return {.path = path, .body = Body::Envelope, .members = members, .contentType = kJson};
+}
+
+Request Request::change(const QString &path, const QJsonObject &members)
+{
+    Request request = read(path, members);
+    request.isRepeatable = false;
+    return request;
+}
+
+Request Request::bare(const QString &path, Body body, const QByteArray &contentType)
+{
+    return {.path = path, .body = body, .contentType = contentType};
+}
+
+} // namespace fenniq

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+/// The keys of `Platform::defaults`.
+namespace fenniq::DefaultsKey {
+
+inline const QString kHandshake = QStringLiteral("HANDSHAKE");
+
+/// This installation's fingerprint, stored under both keys.
+inline const QString kUserWebPrint = QStringLiteral("UserWebPrint");
+inline const QString kWebPrint = QStringLiteral("QVXWEBPRINT");
+
+/// Who invited this installation, and through which channel it came.
+inline const QString kParentCode = QStringLiteral("UserParentCode");
+inline const QString kChannelCode = QStringLiteral("UserChannelCode");
+inline const QString kInviteCode = QStringLiteral("UserInviteCode");
+
+inline const QString kSearchHistory = QStringLiteral("SearchHistoryList");
+
+/// The advertisement for the next launch: picture, link, the link's scheme, and seconds.
+inline const QString kAdPicture = QStringLiteral("AdDataUrl");
+inline const QString kAdLink = QStringLiteral("ADHref");
+inline const QString kAdScheme = QStringLiteral("SCHEMM");
+inline const QString kAdSeconds = QStringLiteral("ADSecs");
+/// "1" from a tap on the launch advertisement until the home page has followed its link.
+inline const QString kAdTapped = QStringLiteral("FIRSTGO");
+
+} // namespace fenniq::DefaultsKey
+
+/// The keys of `Platform::secrets`.
+namespace fenniq::SecretKey {
+
+inline const QString kDeviceCode = QStringLiteral("CustomKeychainKey");
+inline const QString kTokenBlob = QStringLiteral("UserLastToken");
+inline const QString kRawToken = QStringLiteral("UserKWTToken");
+
+} // namespace fenniq::SecretKey

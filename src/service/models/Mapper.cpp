@@ -1,0 +1,65 @@
+#include "service/models/Mapper.h"
+
+#include "core/Text.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace fenniq {
+
+template <>
+std::optional<double> fromJson(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    bool isNumber = false;
+    const double number = value.toString().toDouble(&isNumber);
+    return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+template <>
+std::optional<qint64> fromJson(const QJsonValue &value)
+{
+    // Whole numbers first: a double can't hold every 64-bit id.
+    if (const auto whole = toInteger(value.toString()))
+        return whole;
+    if (const qint64 whole = value.toInteger())
+        return whole;
+    const auto number = fromJson<double>(value);
+    return number && std::abs(*number) < 0x1p63 ? std::optional(qint64(*number)) : std::nullopt;
+}
+
+template <>
+std::optional<bool> fromJson(const QJsonValue &value)
+{
+    if (value.isBool())
+        return value.toBool();
+    const auto number = fromJson<double>(value);
+    return number ? std::optional(*number != 0) : std::nullopt;
+}
+
+template <>
+std::optional<QString> fromJson(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (!value.isDouble())
+        return std::nullopt;
+    if (const qint64 whole = value.toInteger())
+        return QString::number(whole);
+    return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+}
+
+template <>
+std::optional<QJsonObject> fromJson(const QJsonValue &value)
+{
+    return value.isObject() ? std::optional(value.toObject()) : std::nullopt;
+}
+
+QStringList detail::splitFieldNames(const char *names)
+{
+    return QString::fromLatin1(names).remove(u' ').split(u',');
+}
+
+} // namespace fenniq

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+
+#include <optional>
+#include <tuple>
+
+/// Makes a plain struct a model that `fromJson` can fill: list its members, whose names are the JSON keys.
+/// Forgetting one does not compile.
+#define FENNIQ_FIELDS(...)                                                                                   \
+    static constexpr const char *kFieldNames = #__VA_ARGS__;                                                 \
+    auto fields()                                                                                            \
+    {                                                                                                        \
+        return std::tie(__VA_ARGS__);                                                                        \
+    }                                                                                                        \
+    static void checkFieldCount(auto &model)                                                                 \
+    {                                                                                                        \
+        [[maybe_unused]] auto &[__VA_ARGS__] = model;                                                        \
+    }
+
+namespace fenniq {
+
+template <typename T>
+concept Mappable = requires
+{
+    T::kFieldNames;
+};
+
+/// Reads `value` as a model, a list, or one of qint64, double, bool, QString and QJsonObject. Gives nothing
+/// for an absent value, null, or a value of another shape.
+///
+/// The service is loose with scalars, so numbers and the texts that spell them stand in for each other, and 0
+/// and 1 for Booleans. In a model, a field that can't be read keeps its default; in a list, such an entry is
+/// left out.
+template <typename T>
+std::optional<T> fromJson(const QJsonValue &value);
+
+template <>
+std::optional<qint64> fromJson(const QJsonValue &value);
+template <>
+std::optional<double> fromJson(const QJsonValue &value);
+template <>
+std::optional<bool> fromJson(const QJsonValue &value);
+template <>
+std::optional<QString> fromJson(const QJsonValue &value);
+template <>
+std::optional<QJsonObject> fromJson(const QJsonValue &value);
+
+namespace detail {
+
+QStringList splitFieldNames(const char *names);
+
+template <typename T>
+void readField(T &field, const QJsonValue &value)
+{
+    if (auto read = fromJson<T>(value))
+        field = std::move(*read);
+}
+
+template <typename T>
+void readField(std::optional<T> &field, const QJsonValue &value)
+{
+    if (auto read = fromJson<T>(value))
+        field = std::move(read);
+}
+
+} // namespace detail
+
+template <typename T>
+std::optional<T> fromJson(const QJsonValue &value)
+{
+    T result;
+    if constexpr (Mappable<T>) {
+        if (!value.isObject())
+            return std::nullopt;
+        T::checkFieldCount(result);
+        static const QStringList keys = detail::splitFieldNames(T::kFieldNames);
+        const QJsonObject object = value.toObject();
+        auto key = keys.begin();
+        std::apply([&](auto &...field) { (detail::readField(field, object.value(*key++)), ...); },
+                   result.fields());
+    } else {
+        static_assert(std::is_same_v<T, QList<typename T::value_type>>, "neither a model nor a list");
+        if (!value.isArray())
+            return std::nullopt;
+        for (const QJsonValue &entry : value.toArray()) {
+            if (auto read = fromJson<typename T::value_type>(entry))
+                result.append(std::move(*read));
+        }
+    }
+    return result;
+}
+
+/// The entries of the array `value` that read as `T`; empty when it is no array.
+template <typename T>
+QList<T> listFromJson(const QJsonValue &value)
+{
+    return fromJson<QList<T>>(value).value_or(QList<T>());
+}
+
+} // namespace fenniq

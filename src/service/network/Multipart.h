@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Address.h"
+
+namespace fenniq {
+
+/// A multipart/form-data body whose parts keep the order in which they were added.
+class Multipart {
+public:
+    /// With a random boundary.
+    Multipart();
+    explicit Multipart(QByteArray boundary)
+        : m_boundary(std::move(boundary))
+    {
+    }
+
+    void addFields(const Fields &fields);
+    void addFile(const QString &name, const QString &fileName, const QString &type,
+                 const QByteArray &content);
+
+    QByteArray contentType() const { return "multipart/form-data; boundary=" + m_boundary; }
+    QByteArray body() const { return m_parts + "--" + m_boundary + "--\r\n"; }
+
+private:
+    void addPart(const QString &name, const QString &moreHeader, const QByteArray &content);
+
+    QByteArray m_boundary;
+    QByteArray m_parts;
+};
+
+} // namespace fenniq

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "service/Answer.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace fenniq {
+
+struct Request;
+struct WireRequest;
+
+using Completion = std::function<void(const Answer &)>;
+
+/// Rewrites an answer, and acts on it, before the completion sees it.
+using ResponsePlugin = std::function<Answer(Answer)>;
+
+/// One request on its way. It deletes itself when it is over.
+class Transfer final : public QObject {
+public:
+    Transfer(QObject *owner, Completion completion, ResponsePlugin plugin, QObject *parent);
+
+    void start(QNetworkAccessManager &network, const Request &request, WireRequest wire);
+    /// Ends in a failure, but not before the caller has its handle.
+    void failSoon();
+    void cancel();
+
+    bool isPending() const { return !m_isOver; }
+
+private:
+    void finish(Answer answer);
+
+    Completion m_completion;
+    ResponsePlugin m_plugin;
+    QNetworkReply *m_reply = nullptr;
+    bool m_isOver = false;
+};
+
+} // namespace fenniq
