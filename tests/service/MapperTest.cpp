@@ -1,0 +1,55 @@
+#include "core/Text.h"
+#include "service/models/VideoModels.h"
+
+#include <gtest/gtest.h>
+
+namespace fenniq {
+namespace {
+
+template <typename T>
+std::optional<T> read(const char *json)
+{
+    return fromJson<T>(parseJson(json));
+}
+
+TEST(Mapper, FillsNestedRecordsAndKeepsAbsentApartFromEmpty)
+{
+    const auto video =
+        read<HomeVideoModel>(R"({"id": 7, "title": "", "coins": 0, "like": null, "user": {"nick": "甲"},
+        "category": [{"title": "山"}, null, 3, {"type_id": 2}], "auth_err": {}, "screenshots": "none", "extra": 1})");
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->id, 7);
+    EXPECT_EQ(video->title, "");
+    EXPECT_EQ(video->coins, 0);
+    EXPECT_FALSE(video->like || video->cover || video->screenshots || video->auth_err.value().key);
+    EXPECT_EQ(video->user.value().nick, "甲");
+    ASSERT_EQ(video->category.value().size(), 2);
+    EXPECT_EQ(video->category->last().type_id, 2);
+
+    for (const char *notARecord : {"", "null", "[]", "1", "\"{}\""})
+        EXPECT_FALSE(read<HomeVideoModel>(notARecord)) << notARecord;
+}
+
+TEST(Mapper, AFieldThatCannotBeReadKeepsItsDefault)
+{
+    EXPECT_EQ(read<UserInfoModel>(R"({"intro": null})").value().intro, "登录/绑定");
+    EXPECT_EQ(read<VideoCommentModel>(R"({"module": []})").value().module, "video");
+}
+
+TEST(Mapper, ScalarsStandInForEachOther)
+{
+    EXPECT_EQ(read<qint64>("9007199254740993"), 9007199254740993);
+    EXPECT_EQ(read<qint64>(R"("9007199254740993")"), 9007199254740993);
+    EXPECT_EQ(read<qint64>(R"("30.00")"), 30);
+    for (const char *notAnInteger : {"1e300", R"("nan")", R"("")", R"("3 coins")", "true"})
+        EXPECT_EQ(read<qint64>(notAnInteger), std::nullopt) << notAnInteger;
+
+    EXPECT_EQ(read<QString>("13800000000"), "13800000000");
+    EXPECT_EQ(read<QString>("0"), "0");
+    EXPECT_EQ(read<QString>("0.1"), "0.1");
+    EXPECT_EQ(read<bool>("1"), true);
+    EXPECT_EQ(read<bool>(R"("0")"), false);
+}
+
+} // namespace
+} // namespace fenniq
