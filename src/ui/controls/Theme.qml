@@ -1,0 +1,70 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, font size, distance and duration of the interface, by name.
+QtObject {
+    // Surfaces, from back to front
+    readonly property color background: "#1C0C3D"
+    readonly property color panel: "#25144D"
+    readonly property color card: "#2B1957"
+    readonly property color cardRaised: "#3A2670"
+    readonly property color darkPanel: "#171726"
+    readonly property color tabBar: Qt.rgba(51 / 255, 72 / 255, 93 / 255, 0.99)
+    readonly property color alertStart: "#470348"
+    readonly property color alertEnd: "#072A3C"
+    readonly property color bezel: "#F2140A2B"
+
+    // Translucent, for use on any surface
+    readonly property color fill: "#1AFFFFFF"
+    readonly property color hairline: "#17FFFFFF"
+    readonly property color outline: "#4DFFFFFF"
+    readonly property color scrim: "#99000000"
+
+    // Text
+    readonly property color text: "#FFFFFF"
+    readonly property color textSecondary: "#C2B7E0"
+    readonly property color textMuted: "#9286B8"
+    readonly property color textOnGold: "#4A2A00"
+
+    // Accents
+    readonly property color accent: "#FF3D77"
+    readonly property color accentEnd: "#A855F7"
+    readonly property color accentBlue: "#007BFF"
+    readonly property color link: "#7DB8FF"
+    readonly property color gold: "#FFD37A"
+    readonly property color goldEnd: "#F5A94A"
+    readonly property color success: "#4ADE9B"
+    readonly property color danger: "#FF5C7A"
+
+    readonly property string fontFamily: "Noto Sans CJK SC"
+    readonly property int fontTiny: 10
+    readonly property int fontSmall: 12
+    readonly property int fontBody: 14
+    readonly property int fontLarge: 16
+    readonly property int fontTitle: 18
+    readonly property int fontHeadline: 24
+    readonly property int fontDisplay: 34
+
+    readonly property int gapTiny: 4
+    readonly property int gapSmall: 8
+    readonly property int gap: 12
+    // Between content and the edge of the screen or of a card.
+    readonly property int margin: 16
+    readonly property int gapLarge: 22
+
+    readonly property int radiusSmall: 6
+    readonly property int radius: 10
+    readonly property int radiusLarge: 14
+    readonly property int radiusSheet: 20
+
+    readonly property int statusBarHeight: 20
+    readonly property int navBarHeight: 64
+    readonly property int tabBarHeight: 54
+    // The least that a finger can hit, each way.
+    readonly property int touchSize: 44
+
+    // Milliseconds
+    readonly property int quick: 120
+    readonly property int normal: 220
+    readonly property int slow: 300
+}

@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Fenniq.Ui
+
+// Shows each toast for two seconds, the newest on top. Touches pass through.
+Item {
+    id: root
+
+    required property PJAlert toasts
+    readonly property int most: 3
+
+    Connections {
+        target: root.toasts
+
+        function onToastRaised(icon, text) {
+            if (raised.count === root.most)
+                raised.remove(root.most - 1);
+            raised.insert(0, {
+                    "icon": icon,
+                    "message": text
+                });
+        }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: Theme.gapSmall
+
+        Repeater {
+            model: ListModel {
+                id: raised
+            }
+
+            Bezel {
+                id: toast
+
+                required property int index
+                required property string icon
+                required property string message
+
+                x: (root.width - width) / 2
+                text: message
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: message
+
+                SequentialAnimation on opacity  {
+                    NumberAnimation {
+                        from: 0
+                        to: 1
+                        duration: Theme.quick
+                    }
+                    PauseAnimation {
+                        duration: 2000 - Theme.quick
+                    }
+                    NumberAnimation {
+                        to: 0
+                        duration: Theme.quick
+                    }
+                    ScriptAction {
+                        script: raised.remove(toast.index)
+                    }
+                }
+
+                Icon {
+                    visible: toast.icon !== ""
+                    name: toast.icon
+                    size: 34
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "service/models/UserModels.h"
+#include "service/models/VideoModels.h"
+
+#include <QJsonObject>
+#include <QUrl>
+
+#include <functional>
+
+namespace fenniq {
+
+enum class Tab { Home, Featured, Messages, Account };
+
+/// The pages that one feature may open in another, each with its arguments. src/app/routes binds them.
+///
+/// A callback may run after its opener has closed, so it must hold the opener weakly.
+namespace route {
+
+// Shell
+
+/// The tab bar, which replaces the launch screen.
+struct MainTabs {};
+struct Web {
+    QUrl url;
+    QString title; ///< Shown until the document has one.
+    bool displaysWebViewTitle = true;
+};
+
+// Feed
+
+struct HomeTab {};
+struct VideoPager {
+    using Receiver = std::function<void(const QList<HomeVideoModel> &)>;
+
+    QList<HomeVideoModel> videos;
+    int currentIndex = 0;
+    /// Asks the opener for more. The receiver gets the whole list again.
+    std::function<void(const Receiver &)> loadData;
+    std::function<void(bool)> goVerbOrRefreshActionHandler;
+};
+struct Comments {
+    HomeVideoModel video;
+};
+struct Author {
+    SimUserModel simuser;
+    std::function<void(bool following)> followChanged;
+};
+
+// Featured and search
+
+struct FeaturedTab {};
+struct Search {};
+
+// Account
+
+struct AccountTab {};
+struct TagDetail {
+    QString tagID;
+    QJsonObject kwDic; ///< The tag as the service sent it; its "id" counts when `tagID` is empty.
+};
+struct MyTags {};
+struct LevelCentre {};
+
+// Login
+
+struct Login {};
+struct BindPhone {};
+struct BindInviteCode {};
+/// Opened as an alert.
+struct IdentityCard {};
+struct Scanner {
+    std::function<void(const QString &text)> scanned;
+};
+
+// Payments
+
+struct VipCentre {};
+struct Wallet {};
+struct Withdrawal {};
+struct ExchangeCode {};
+
+// Promotion
+
+struct Discover {};
+struct TaskCentre {};
+struct Activities {};
+struct ShareProfit {};
+
+// Messages
+
+struct MessagesTab {};
+struct Chat {
+    QString tagetId; ///< The peer's code.
+    QString nickName;
+    QString avatar;
+};
+
+// Creator
+
+struct CreatorCentre {};
+struct MyWorks {};
+struct UploadSelection {};
+
+} // namespace route
+} // namespace fenniq

@@ -1,0 +1,66 @@
+import QtQuick
+import Fenniq.Ui
+
+// A card in the middle of the screen. Children are stacked in a column; give them `width: parent.width`.
+Popup {
+    id: root
+
+    property alias title: titleLabel.text
+    property bool showsClose: true
+    property real cardWidth: 310
+    property real padding: Theme.gapLarge
+    property alias spacing: column.spacing
+    readonly property alias card: plate
+    default property alias content: column.data
+
+    closesOnOutsideTap: false
+
+    Rectangle {
+        id: plate
+
+        anchors.centerIn: parent
+        width: root.cardWidth
+        height: column.height + 2 * root.padding
+        radius: Theme.radiusSheet
+        opacity: root.progress
+        scale: 0.88 + 0.12 * root.progress
+        border.color: Theme.hairline
+        gradient: Sweep {
+            from: Theme.alertStart
+            to: Theme.alertEnd
+        }
+
+        MouseArea {
+            anchors.fill: parent
+        }
+        Column {
+            id: column
+
+            x: root.padding
+            y: root.padding
+            width: parent.width - 2 * root.padding
+            spacing: Theme.margin
+
+            Label {
+                id: titleLabel
+
+                width: parent.width
+                visible: text !== ""
+                leftPadding: Theme.gapLarge
+                rightPadding: Theme.gapLarge
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                size: Theme.fontTitle
+                bold: true
+            }
+        }
+        CloseButton {
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: Theme.gapTiny
+            visible: root.showsClose
+            onClicked: root.owner.navigationBarDidTapBack()
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Fenniq.Ui
+
+// The base of sheets and dialogs: dims the page, and asks to be closed on a tap beside the content.
+Item {
+    id: root
+
+    required property QVX_BaseViewController owner
+    // Driven by the stack: 0 off the screen, 1 at rest.
+    property real progress: 1
+    property bool closesOnOutsideTap: true
+    property alias dim: scrim.color
+
+    Rectangle {
+        id: scrim
+
+        anchors.fill: parent
+        color: Theme.scrim
+        opacity: root.progress
+    }
+    MouseArea {
+        objectName: "outside"
+        anchors.fill: parent
+        enabled: root.closesOnOutsideTap
+        onClicked: root.owner.navigationBarDidTapBack()
+    }
+}

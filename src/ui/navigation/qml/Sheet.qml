@@ -1,0 +1,58 @@
+import QtQuick
+import Fenniq.Ui
+
+// A panel that rises from the bottom. Children go under its title row, in `contentHeight` points.
+Popup {
+    id: root
+
+    property string title
+    property real contentHeight: body.childrenRect.height
+    property alias color: panel.color
+    default property alias content: body.data
+
+    Rectangle {
+        id: panel
+
+        readonly property real shownHeight: header.height + body.height
+
+        y: root.height - root.progress * shownHeight
+        width: root.width
+        // The lower corners stay below the screen.
+        height: shownHeight + radius
+        radius: Theme.radiusSheet
+        color: Theme.panel
+
+        MouseArea {
+            anchors.fill: parent
+        }
+        Item {
+            id: header
+
+            width: parent.width
+            height: root.title ? 54 : Theme.gap
+            visible: root.title !== ""
+
+            Label {
+                anchors.centerIn: parent
+                width: parent.width - 2 * header.height
+                horizontalAlignment: Text.AlignHCenter
+                text: root.title
+                size: Theme.fontLarge
+                bold: true
+            }
+            CloseButton {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.gapSmall
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: root.owner.navigationBarDidTapBack()
+            }
+        }
+        Item {
+            id: body
+
+            anchors.top: header.bottom
+            width: parent.width
+            height: Math.min(root.contentHeight, root.height - header.height - Theme.navBarHeight)
+        }
+    }
+}
