@@ -18,14 +18,6 @@ inline const QString kInviteCode = QStringLiteral("UserInviteCode");
 
 inline const QString kSearchHistory = QStringLiteral("SearchHistoryList");
 
-/// The advertisement for the next launch: picture, link, the link's scheme, and seconds.
-inline const QString kAdPicture = QStringLiteral("AdDataUrl");
-inline const QString kAdLink = QStringLiteral("ADHref");
-inline const QString kAdScheme = QStringLiteral("SCHEMM");
-inline const QString kAdSeconds = QStringLiteral("ADSecs");
-/// "1" from a tap on the launch advertisement until the home page has followed its link.
-inline const QString kAdTapped = QStringLiteral("FIRSTGO");
-
 } // namespace fenniq::DefaultsKey
 
 /// The keys of `Platform::secrets`.
