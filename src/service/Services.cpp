@@ -23,6 +23,10 @@ Services::Services(Settings appSettings, Platform appPlatform)
     , sender([this] { return wireStateOf(*this); })
     , session(settings, platform, appInfo, userModel, sender)
     , aesPlugin(settings.payloadKey, session, sender)
+    , pictures({.resourceFolder = platform.folders.launchResources(),
+                .cacheFolder = platform.folders.cache + "/pictures",
+                .imageKey = settings.imageKey,
+                .header = {settings.imageHeaderName.toUtf8(), settings.imageHeaderValue.toUtf8()}})
 {
 }
 

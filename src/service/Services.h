@@ -8,6 +8,7 @@
 #include "service/Sender.h"
 #include "service/Session.h"
 #include "service/UserModel.h"
+#include "service/pictures/PictureLoader.h"
 
 namespace fenniq {
 
@@ -26,6 +27,7 @@ struct Services {
     Sender sender;
     Session session;
     AESPlugin aesPlugin;
+    PictureLoader pictures;
 };
 
 } // namespace fenniq

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+
+namespace fenniq {
+
+/// JPEG data of at most `limit` bytes: the quality is lowered first, then the size. Transparent parts
+/// become white. Empty when the picture is null or cannot be made that small.
+QByteArray jpegDataUnderByteLimit(const QImage &image, qsizetype limit);
+
+/// The picture blurred over about `radius` pixels, at its own size.
+QImage gaussianBlurred(const QImage &image, qreal radius = 22);
+
+/// The picture with anti-aliased round corners; half its side or more makes a square a disc.
+QImage rounded(const QImage &image, qreal radius);
+
+/// The picture's outline filled with one colour.
+QImage tinted(const QImage &image, const QColor &color);
+
+} // namespace fenniq

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+namespace fenniq {
+
+/// How a picture is to be shown, in device pixels. Everything is baked into the decoded frames, so that
+/// drawing is a plain copy on any scene graph.
+struct PictureShape {
+    /// The box. A side of 0 follows the picture's proportions; with both 0 it keeps its own size.
+    QSize size = {0, 0};
+    /// `KeepAspectRatioByExpanding` crops to the box, `KeepAspectRatio` fits into it, the rest stretches.
+    Qt::AspectRatioMode mode = Qt::KeepAspectRatioByExpanding;
+    qreal radius = 0;
+    qreal blur = 0;
+    QColor tint = {};
+
+    /// Equal for shapes that give the same pixels.
+    QString key() const;
+};
+
+/// A still picture (one frame) or an animation; null when it could not be loaded.
+struct DecodedPicture {
+    struct Frame {
+        QImage image;
+        int delayMs = 0;
+    };
+    QList<Frame> frames;
+    /// The size in pixels before shaping.
+    QSize naturalSize;
+
+    bool isNull() const { return frames.isEmpty(); }
+    QImage image() const { return frames.value(0).image; }
+    qsizetype sizeInBytes() const { return frames.size() * image().sizeInBytes(); }
+};
+
+/// The largest picture file that is read or downloaded.
+inline constexpr qint64 kMaxPictureBytes = 32 << 20;
+
+/// Decodes PNG, JPEG, WebP or GIF data. Other formats and absurd dimensions give a null picture.
+DecodedPicture decodePicture(const QByteArray &data, const PictureShape &shape = {});
+DecodedPicture decodePictureFile(const QString &path, const PictureShape &shape = {});
+DecodedPicture shapePicture(const QImage &image, const PictureShape &shape);
+
+} // namespace fenniq

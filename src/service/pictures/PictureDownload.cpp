@@ -1,0 +1,71 @@
+#include "service/pictures/PictureDownload.h"
+
+#include "core/Address.h"
+#include "service/pictures/PictureDecoder.h"
+
+namespace fenniq {
+namespace {
+
+QUrl originOf(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+} // namespace
+
+PictureDownload::PictureDownload(QNetworkAccessManager &network, const QUrl &url, Header header,
+                                 Completion completion)
+    : m_network(network)
+    , m_header(std::move(header))
+    , m_completion(std::move(completion))
+{
+    start(url);
+}
+
+PictureDownload::~PictureDownload()
+{
+    if (m_reply) {
+        m_reply->disconnect(m_reply);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+void PictureDownload::start(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(30'000);
+    // Followed by hand, so that the header stays behind when the origin changes.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setRawHeader("Accept", "image/webp,image/*,*/*;q=0.8");
+    if (!m_header.name.isEmpty())
+        request.setRawHeader(m_header.name, m_header.value);
+
+    QNetworkReply *reply = m_network.get(request);
+    m_reply = reply;
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > kMaxPictureBytes)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this] { finish(); });
+}
+
+void PictureDownload::finish()
+{
+    QNetworkReply *reply = std::exchange(m_reply, nullptr);
+    reply->disconnect(reply);
+    reply->deleteLater();
+
+    const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (!target.isEmpty() && m_redirectsLeft-- > 0) {
+        if (const auto next = Address::web(reply->url().resolved(target).toString(QUrl::FullyEncoded))) {
+            if (originOf(*next) != originOf(reply->url()))
+                m_header = {};
+            return start(*next);
+        }
+    }
+    const bool whole = reply->error() == QNetworkReply::NoError && target.isEmpty();
+    std::exchange(m_completion, {})(whole ? reply->read(kMaxPictureBytes) : QByteArray());
+}
+
+} // namespace fenniq

@@ -1,0 +1,57 @@
+#include "service/pictures/QrCodes.h"
+
+#include <QPainter>
+
+#define ZX_USE_UTF8
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+#include <ZXing/ReadBarcode.h>
+
+namespace fenniq {
+
+QImage makeQRCodeImage(const QString &content)
+{
+    constexpr int correctionLevelH = 8;
+    constexpr int marginModules = 2;
+    constexpr int modulePixels = 5;
+
+    ZXing::BitMatrix modules;
+    try {
+        modules = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
+                      .setEncoding(ZXing::CharacterSet::UTF8)
+                      .setEccLevel(correctionLevelH)
+                      .setMargin(marginModules)
+                      .encode(content.toStdWString(), 0, 0);
+    } catch (const std::exception &) {
+        return {};
+    }
+    QImage image(modules.width(), modules.height(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, modules.get(x, y) ? Qt::black : Qt::white);
+    }
+    return image.scaled(image.size() * modulePixels);
+}
+
+std::optional<QString> detectQRCode(const QImage &image, CodeTypes types)
+{
+    if (image.isNull())
+        return {};
+    // On white, because a code with a transparent ground would otherwise be black on black.
+    QImage grey(image.size(), QImage::Format_Grayscale8);
+    grey.fill(Qt::white);
+    QPainter(&grey).drawImage(grey.rect(), image);
+
+    using Format = ZXing::BarcodeFormat;
+    ZXing::DecodeHints hints;
+    hints.setFormats(types == CodeTypes::Qr ? Format::QRCode
+                                            : Format::QRCode | Format::EAN13 | Format::Code128);
+    const ZXing::Result result = ZXing::ReadBarcode(
+        {grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine())},
+        hints);
+    if (!result.isValid())
+        return {};
+    return QString::fromStdString(result.text());
+}
+
+} // namespace fenniq
