@@ -1,0 +1,91 @@
+#include "ui/lists/PagedListBase.h"
+
+#include "ui/Context.h"
+
+namespace fenniq {
+
+PagedListBase::PagedListBase(Context &context, Paging paging)
+    : m_context(context)
+    , m_paging(std::move(paging))
+{
+}
+
+void PagedListBase::refresh()
+{
+    load(1);
+}
+
+void PagedListBase::loadIfEmpty()
+{
+    if (count() == 0 && !isLoading())
+        refresh();
+}
+
+void PagedListBase::loadMore()
+{
+    if (!m_atEnd && !isLoading())
+        load(m_loadedPages + 1);
+}
+
+void PagedListBase::loadMore(std::function<void()> done)
+{
+    loadMore();
+    if (isLoading())
+        m_waiting.append(std::move(done));
+    else
+        done();
+}
+
+void PagedListBase::reset()
+{
+    m_request.cancel();
+    m_loadedPages = 0;
+    m_atEnd = false;
+    m_total = -1;
+    takeRecords({}, true);
+    emit totalChanged();
+    settle(Unasked);
+}
+
+void PagedListBase::load(int page)
+{
+    m_request.cancel();
+    m_request = m_context.services.sender.send(m_paging.request(page, m_paging.pageSize), this,
+                                               [this, page](const Answer &answer) { apply(answer, page); });
+    m_state = page == 1 ? Refreshing : LoadingMore;
+    emit stateChanged();
+}
+
+void PagedListBase::apply(const Answer &answer, int page)
+{
+    const QJsonValue records = answer.data.isArray() ? answer.data : answer.data[m_paging.recordsKey];
+    const bool isPage = answer.ok() && records.isArray();
+    if (isPage) {
+        // Records that can't be read still count: they say nothing about the end of the list.
+        const qsizetype size = records.toArray().size();
+        m_loadedPages = page;
+        m_atEnd = m_paging.end == Paging::End::FirstPage
+                  || (m_paging.end == Paging::End::ShortPage && size < m_paging.pageSize);
+        takeRecords(records.toArray(), page == 1);
+        if (const auto total = fromJson<qint64>(answer.data["total"]); total && total != m_total) {
+            m_total = *total;
+            emit totalChanged();
+        }
+    } else if (m_paging.refusal == Paging::Refusal::Toast && !answer.failed() && !answer.ok()) {
+        m_context.toasts.showToast(ToastKind::Error, answer.message);
+    }
+    settle(isPage ? Loaded : answer.failed() ? Failed : Refused);
+    if (m_paging.onAnswer)
+        m_paging.onAnswer(answer, page);
+}
+
+void PagedListBase::settle(State state)
+{
+    const auto waiting = std::exchange(m_waiting, {});
+    m_state = state;
+    emit stateChanged();
+    for (const auto &done : waiting)
+        done();
+}
+
+} // namespace fenniq

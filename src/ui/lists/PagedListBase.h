@@ -1,0 +1,95 @@
+#pragma once
+
+#include "service/Sender.h"
+#include "ui/lists/ListModelBase.h"
+
+namespace fenniq {
+
+struct Context;
+
+/// How a `PagedList` asks for its pages and reads the answers.
+struct Paging {
+    /// What ends the list.
+    enum class End {
+        ShortPage, ///< A page with fewer than `pageSize` records.
+        FirstPage, ///< Only one page is ever asked for.
+        Never,     ///< Every pull past the end asks again.
+    };
+    /// What the user is told of an answer whose code is not 200: nothing, or its message.
+    enum class Refusal { Silent, Toast };
+
+    /// Pages count from 1. Often just the request's function: `.request = UploadPageApi::BoughtList`.
+    std::function<Request(int page, int pageSize)> request;
+    int pageSize = 12;
+    End end = End::ShortPage;
+    Refusal refusal = Refusal::Silent;
+    /// The member of "data" that holds the records, unless "data" is itself the array.
+    QString recordsKey = "data";
+    /// Runs after each answer has been applied, failed or not, for what the page wants beside the records.
+    std::function<void(const Answer &answer, int page)> onAnswer;
+};
+
+/// The paging rules of a `PagedList` and what QML sees of it; the type to declare in a controller's property.
+///
+/// The page number advances on success only, one request is under way at a time, and a refresh voids it.
+class PagedListBase : public ListModelBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Lists belong to controllers")
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool atEnd READ atEnd NOTIFY stateChanged)
+    /// The "total" of the last page that named one; -1 before.
+    Q_PROPERTY(qint64 total READ total NOTIFY totalChanged)
+
+public:
+    enum State {
+        Unasked,
+        Refreshing,
+        LoadingMore,
+        Loaded,
+        Refused, ///< The last answer brought no page.
+        Failed,  ///< The last request got no usable answer.
+    };
+    Q_ENUM(State)
+
+    PagedListBase(Context &context, Paging paging);
+
+    State state() const { return m_state; }
+    bool isLoading() const { return m_state == Refreshing || m_state == LoadingMore; }
+    bool atEnd() const { return m_atEnd; }
+    qint64 total() const { return m_total; }
+
+    /// Asks for page 1, which will replace the rows.
+    Q_INVOKABLE void refresh();
+    /// Refreshes an empty list that is not already loading: for a page that (re)appears.
+    Q_INVOKABLE void loadIfEmpty();
+    /// Asks for the next page, unless the list has ended or is loading.
+    Q_INVOKABLE void loadMore();
+    /// `loadMore`, then `done` once nothing is loading any more, whatever came of it.
+    void loadMore(std::function<void()> done);
+    /// Forgets the rows and the request under way, as for another keyword or account.
+    void reset();
+
+signals:
+    void stateChanged();
+    void totalChanged();
+
+protected:
+    virtual void takeRecords(const QJsonArray &records, bool replace) = 0;
+
+private:
+    void load(int page);
+    void apply(const Answer &answer, int page);
+    void settle(State state);
+
+    Context &m_context;
+    const Paging m_paging;
+    State m_state = Unasked;
+    int m_loadedPages = 0;
+    bool m_atEnd = false;
+    qint64 m_total = -1;
+    RequestHandle m_request;
+    QList<std::function<void()>> m_waiting;
+};
+
+} // namespace fenniq

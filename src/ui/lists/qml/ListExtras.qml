@@ -1,0 +1,79 @@
+import QtQuick
+import Fenniq.Ui
+
+// What PagedListView and PagedGridView have in common: it refreshes and pages the list, and stands in for
+// the rows while there are none.
+Item {
+    id: root
+
+    required property Flickable view
+    required property int count
+    // Null for a model that doesn't load itself.
+    required property PagedListBase list
+    required property Item header
+    property bool refreshable: true
+    property alias emptyText: placeholder.text
+    property alias emptyPicture: placeholder.picture
+    property alias emptyAction: placeholder.buttonText
+    readonly property int listState: list?.state ?? PagedListBase.Loaded
+    readonly property bool waiting: [PagedListBase.Unasked, PagedListBase.Refreshing, PagedListBase.LoadingMore].includes(listState)
+    readonly property real headerHeight: header?.height ?? 0
+    readonly property real distanceToEnd: view.originY + view.contentHeight - view.contentY - view.height
+    readonly property bool nearEnd: count > 0 && distanceToEnd < view.height / 2
+
+    signal emptyActionClicked
+
+    // Only a page that added rows is followed up unasked, or a list that never ends would never rest.
+    function loadMoreIfNear() {
+        if (nearEnd && visible && listState === PagedListBase.Loaded)
+            list?.loadMore();
+    }
+
+    parent: view.contentItem
+    x: view.contentX
+    y: view.originY + headerHeight
+    width: view.width
+    height: Math.max(placeholder.height + 2 * Theme.gapLarge, view.height - headerHeight)
+    onNearEndChanged: settle.restart()
+    onCountChanged: settle.restart()
+    onVisibleChanged: settle.restart()
+
+    // The view lays new rows out a moment after it has counted them.
+    Timer {
+        id: settle
+
+        interval: 50
+        onTriggered: root.loadMoreIfNear()
+    }
+    Connections {
+        function onMovementEnded() {
+            if (root.count > 0 && root.view.atYEnd && !root.view.atYBeginning)
+                root.list?.loadMore();
+        }
+
+        target: root.view
+    }
+    RefreshHeader {
+        id: refreshHeader
+
+        flickable: root.view
+        enabled: root.refreshable && root.list !== null
+        busy: root.listState === PagedListBase.Refreshing
+        onTriggered: root.list.refresh()
+    }
+    LoadingDots {
+        x: (root.width - width) / 2
+        y: placeholder.y + 60
+        visible: root.count === 0 && root.waiting && root.listState !== PagedListBase.Unasked && !refreshHeader.pulled
+    }
+    QVX_ErrorView {
+        id: placeholder
+
+        y: Math.min(130, (root.height - height) / 2)
+        visible: root.count === 0 && !root.waiting && (offline || text !== "")
+        type: root.listState === PagedListBase.Failed ? QVX_ErrorView.NoNetwork : QVX_ErrorView.NoData
+        text: "暂无数据"
+        picture: "iocn_kongkong.png"
+        onClicked: offline ? root.list.refresh() : root.emptyActionClicked()
+    }
+}

@@ -1,0 +1,40 @@
+pragma ComponentBehavior
+import QtQuick
+import Fenniq.Ui
+
+// A list with pull-to-refresh, load-more and the loading, empty and error views, all driven by a PagedList.
+// With any other model it only adds the empty view.
+//     PagedListView { model: controller.records; emptyText: "暂无记录"; delegate: RecordRow {} }
+ListView {
+    id: root
+
+    readonly property PagedListBase list: model instanceof PagedListBase ? model : null
+    // Empty for no empty view at all.
+    property alias emptyText: extras.emptyText
+    property alias emptyPicture: extras.emptyPicture
+    // The title of a button under the empty text.
+    property alias emptyAction: extras.emptyAction
+    property alias refreshable: extras.refreshable
+    property string endText: "已经到底了"
+
+    signal emptyActionClicked
+
+    clip: true
+    flickableDirection: Flickable.VerticalFlick
+
+    footer: LoadMoreFooter {
+        width: root.width
+        list: root.list
+        endText: root.endText
+    }
+
+    ListExtras {
+        id: extras
+
+        view: root
+        count: root.count
+        list: root.list
+        header: root.headerItem
+        onEmptyActionClicked: root.emptyActionClicked()
+    }
+}
