@@ -1,0 +1,22 @@
+import QtQuick
+import Fenniq.Ui
+
+// The style of a title strip.
+QtObject {
+    property real leftRightMargin: Theme.gapSmall
+    // The titles share the strip's width equally.
+    property bool isAverageWith: false
+    // Otherwise each is this wide, or with 0 as wide as its text needs.
+    property real itemWidth: 0
+    property color titleColorNormal: "#80FFFFFF"
+    property color titleColorSelected: Theme.text
+    // Sizes. The selected title is bold.
+    property int titleFontNormal: 15
+    property int titleFontSelected: 16
+    property color lineColor: Theme.text
+    // The name of a picture to draw the line with.
+    property string lineImage
+    property size lineSize: Qt.size(20, 3)
+    // Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight, under the title's text.
+    property int lineViewLocation: Qt.AlignHCenter
+}

@@ -1,0 +1,126 @@
+pragma ComponentBehavior
+import QtQuick
+import Fenniq.Ui
+
+// A strip of titles with a line under the selected one. It follows and turns a `pager`; without one, set
+// `titles` and `currentIndex` and handle `itemClicked`.
+//     PageItemView { pager: controller; config.isAverageWith: true }
+Flickable {
+    id: root
+
+    property VCPageController pager
+    property var titles: pager?.titles ?? []
+    property int currentIndex: pager?.currentIndex ?? 0
+    readonly property alias config: style
+    property Item currentTitle
+
+    signal itemClicked(int index)
+
+    implicitWidth: parent ? parent.width : 0
+    implicitHeight: Theme.touchSize
+    contentWidth: row.width
+    contentX: currentTitle ? Math.max(0, Math.min(contentWidth - width, currentTitle.x + (currentTitle.width - width) / 2)) : 0
+    interactive: contentWidth > width + 1
+    flickableDirection: Flickable.HorizontalFlick
+    clip: interactive
+
+    Behavior on contentX  {
+        NumberAnimation {
+            duration: Theme.normal
+        }
+    }
+
+    PageItemConfig {
+        id: style
+    }
+    Row {
+        id: row
+
+        leftPadding: style.leftRightMargin
+        rightPadding: style.leftRightMargin
+
+        Repeater {
+            model: root.titles.length
+
+            Pressable {
+                id: item
+
+                required property int index
+                readonly property bool selected: index === root.currentIndex
+                readonly property real spare: (label.paintedWidth - style.lineSize.width) / 2
+                readonly property real lineShift: style.lineViewLocation === Qt.AlignLeft ? -spare : style.lineViewLocation === Qt.AlignRight ? spare : 0
+
+                width: style.isAverageWith ? (root.width - 2 * style.leftRightMargin) / root.titles.length : Math.max(style.itemWidth, label.implicitWidth + 2 * Theme.gap)
+                height: root.height
+                text: root.titles[index] ?? ""
+                Accessible.role: Accessible.PageTab
+                Accessible.selected: selected
+                onClicked: {
+                    root.pager?.scrollToPage(index);
+                    root.itemClicked(index);
+                }
+
+                Binding {
+                    when: item.selected
+                    target: root
+                    property: "currentTitle"
+                    value: item
+                    restoreMode: Binding.RestoreNone
+                }
+                Binding {
+                    when: item.selected
+                    target: line
+                    property: "centre"
+                    value: item.x + item.width / 2 + item.lineShift
+                    restoreMode: Binding.RestoreNone
+                }
+                Label {
+                    id: label
+
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -3
+                    text: item.text
+                    color: item.selected ? style.titleColorSelected : style.titleColorNormal
+                    size: item.selected ? style.titleFontSelected : style.titleFontNormal
+                    bold: item.selected
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: line
+
+        property real centre: 0
+
+        x: Math.round(centre - width / 2)
+        y: Math.round(root.height / 2 + 12)
+        width: style.lineSize.width
+        height: style.lineSize.height
+        visible: root.currentTitle !== null
+        radius: height / 2
+        color: style.lineImage ? "transparent" : style.lineColor
+
+        // It glides from title to title, but not into its first place.
+        Behavior on centre  {
+            id: glide
+
+            enabled: false
+
+            NumberAnimation {
+                duration: Theme.normal
+                easing.type: Easing.OutCubic
+            }
+        }
+
+        Picture {
+            anchors.fill: parent
+            placeholder: style.lineImage
+            fillMode: Picture.Stretch
+        }
+    }
+    Timer {
+        running: true
+        interval: Theme.quick
+        onTriggered: glide.enabled = true
+    }
+}
