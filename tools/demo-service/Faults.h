@@ -1,0 +1,80 @@
+#pragma once
+
+#include "demo-service/Garble.h"
+
+#include <QList>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace fenniq::demo {
+
+/// One way for an answer to go wrong.
+struct Fault {
+    // The request takes effect; its answer is late or damaged.
+    static Fault delay(std::chrono::milliseconds time) { return {.lateBy = time}; }
+    /// The answer is made at once and sent after `Faults::release`.
+    static Fault hold() { return {.held = true}; }
+    static Fault garble(Garble how) { return {.garbled = how}; }
+    /// The connection closes after this share of the body.
+    static Fault cutOff(double share = 0.5) { return {.sentShare = share}; }
+    /// This share of the body is sent, and the rest after `Faults::release`.
+    static Fault stall(double share = 0.5) { return {.held = true, .sentShare = share}; }
+
+    // The request has no effect; something else is answered.
+    static Fault refuse(int code, const QString &message) { return reply(Reply::json({code, {}, message})); }
+    /// Code 200 with this "data", encrypted as the endpoint would.
+    static Fault data(const QJsonValue &data) { return reply(Reply::json({200, data})); }
+    static Fault status(int status) { return reply({.status = status, .body = "<h1>Error</h1>"}); }
+    static Fault body(const QByteArray &body) { return reply({.body = body}); }
+    static Fault reply(const Reply &reply) { return {.instead = reply}; }
+    /// The connection closes after the headers. (Closed any earlier, Qt would quietly send the request
+    /// again.)
+    static Fault drop() { return {.instead = Reply{.body = "dropped"}, .sentShare = 0}; }
+
+    std::optional<Reply> instead = {};
+    std::optional<Garble> garbled = {};
+    std::chrono::milliseconds lateBy = {};
+    bool held = false;
+    std::optional<double> sentShare = {};
+};
+
+/// The faults in force, by path pattern (see `matches`; "*" is every path). Safe from any thread.
+/// Faults set with `once` come first, oldest first; of those set with `always`, the newest holds.
+class Faults {
+public:
+    void once(const QString &pattern, Fault fault);
+    void always(const QString &pattern, Fault fault);
+    /// Sends the answers held under the pattern, and holds no further ones.
+    void release(const QString &pattern = "*");
+    /// Removes the faults under the pattern, and sends what they held or delayed.
+    void clear(const QString &pattern = "*");
+
+    /// The fault that strikes one request.
+    struct Strike {
+        Fault fault = {};
+        quint64 ticket = 0;
+    };
+    Strike strike(const QString &path);
+    /// Blocks while the struck answer is held or delayed.
+    void wait(const Strike &strike);
+    /// Ends every wait, present and future.
+    void shutDown();
+
+private:
+    struct Rule {
+        QString pattern;
+        Fault fault;
+        bool once;
+    };
+
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    QList<Rule> m_rules;
+    QHash<quint64, QString> m_waiting; ///< Paths by ticket.
+    quint64 m_lastTicket = 0;
+    bool m_shutDown = false;
+};
+
+} // namespace fenniq::demo
