@@ -81,6 +81,7 @@ function(fenniq_add_module target)
     qt_add_qml_module(${target}
         URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml
         DEPENDENCIES ${dependencies} QML_FILES ${views})
+    set_property(GLOBAL APPEND PROPERTY FENNIQ_MODULES ${target})
 endfunction()
 
 # fenniq_add_tests(<area> LABEL <CTest label> [LINKS <library>...])

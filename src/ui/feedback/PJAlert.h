@@ -14,11 +14,10 @@ class PJAlert : public QObject {
     QML_UNCREATABLE("Part of the context")
 
 public:
-    void showToast(ToastKind kind, const QString &text);
+    void showToast(ToastKind kind, const QString &text) { emit toastRaised(int(kind), text); }
 
 signals:
-    /// `icon` names a bundled picture, or is empty.
-    void toastRaised(const QString &icon, const QString &text);
+    void toastRaised(int kind, const QString &text);
 };
 
 } // namespace fenniq

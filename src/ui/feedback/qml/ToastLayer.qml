@@ -8,15 +8,17 @@ Item {
 
     required property PJAlert toasts
     readonly property int most: 3
+    // By ToastKind.
+    readonly property var icons: ["Alert_success", "Alert_info", "Alert_error", "Alert_warning", "Alert_nono", ""]
 
     Connections {
         target: root.toasts
 
-        function onToastRaised(icon, text) {
+        function onToastRaised(kind, text) {
             if (raised.count === root.most)
                 raised.remove(root.most - 1);
             raised.insert(0, {
-                    "icon": icon,
+                    "icon": root.icons[kind],
                     "message": text
                 });
         }

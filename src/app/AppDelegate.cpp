@@ -1,0 +1,58 @@
+#include "app/AppDelegate.h"
+
+#include "app/routes/Bindings.h"
+#include "ui/navigation/QVX_BaseViewController.h"
+#include "ui/pictures/Picture.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+#include <unistd.h>
+
+namespace fenniq {
+
+void AppDelegate::prepareProcess()
+{
+    // The browser engine is loaded with the first web page, but needs these from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+AppDelegate::AppDelegate(Settings settings, Platform platform)
+    : m_services(std::move(settings), std::move(platform))
+    , m_context(m_services)
+{
+    bindRoutes(m_context.navigator);
+
+    m_window.engine()->addImportPath("qrc:/qt/qml");
+    installPictureLoader(*m_window.engine(), m_services.pictures);
+    m_window.setTitle("Fenniq");
+    m_window.setIcon(QIcon(":/pictures/appIcon.png"));
+    m_window.setColor(Qt::black);
+    m_window.setResizeMode(QQuickView::SizeRootObjectToView);
+    m_window.resize(kWindowSize);
+
+    QObject::connect(m_context.navigator.stack(), &QVX_NavigationController::topChanged, &m_window,
+                     [this] { followOrientation(); });
+}
+
+void AppDelegate::start()
+{
+    m_context.navigator.setRoot(route::MainTabs{});
+    m_window.setInitialProperties({{"navigator", QVariant::fromValue(&m_context.navigator)},
+                                   {"hud", QVariant::fromValue(&m_context.hud)},
+                                   {"toasts", QVariant::fromValue(&m_context.toasts)}});
+    m_window.setSource(QUrl("qrc:/qt/qml/Fenniq/App/Main.qml"));
+    m_window.show();
+}
+
+void AppDelegate::followOrientation()
+{
+    const QVX_BaseViewController *page = m_context.navigator.stack()->visiblePage();
+    const bool landscape = page && page->landscape();
+    if (std::exchange(m_landscape, landscape) != landscape)
+        m_window.resize(m_window.size().transposed());
+}
+
+} // namespace fenniq

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/Context.h"
+
+#include <QQuickView>
+
+namespace fenniq {
+
+/// The whole client: its services, its pages and the window that shows them.
+class AppDelegate {
+public:
+    static constexpr QSize kWindowSize{390, 844};
+
+    /// Call before the application object is made.
+    static void prepareProcess();
+
+    AppDelegate(Settings settings, Platform platform);
+
+    /// Shows the window and begins the launch.
+    void start();
+
+    Context &context() { return m_context; }
+    QQuickView &window() { return m_window; }
+
+private:
+    void followOrientation();
+
+    Services m_services;
+    Context m_context;
+    QQuickView m_window; ///< Last, so that the views go before the controllers that they read.
+    bool m_landscape = false;
+};
+
+} // namespace fenniq

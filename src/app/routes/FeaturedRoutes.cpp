@@ -1,0 +1,7 @@
+#include "app/routes/Bindings.h"
+
+namespace fenniq {
+
+void bindFeaturedRoutes(Navigator &) {}
+
+} // namespace fenniq

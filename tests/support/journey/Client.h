@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "demo-service/DemoService.h"
+#include "support/journey/Screen.h"
+#include "ui/navigation/QVX_BaseViewController.h"
+
+#include <QTemporaryDir>
+
+namespace fenniq::test {
+
+/// One installation of the real app, with a profile of its own that outlives its runs.
+/// Any QML warning fails the test.
+class Client : public Screen {
+public:
+    explicit Client(demo::DemoService &service);
+    ~Client() override;
+
+    /// Starts the app, after ending its previous run, and returns at once.
+    void launch();
+    /// Launches, and waits for the tab bar and the user's record.
+    void start();
+    void quit() { m_app.reset(); }
+
+    Context &context() const { return m_app->context(); }
+    Services &services() const { return context().services; }
+    Navigator &navigator() const { return context().navigator; }
+    QQuickView &window() const override { return m_app->window(); }
+    QString profile() const { return m_profile.path(); }
+    /// The signed-in account's code.
+    QString userCode() const;
+
+    /// The topmost page, sheet or alert if it is of that class, else null.
+    template <class Page>
+    Page *top() const
+    {
+        return dynamic_cast<Page *>(navigator().top());
+    }
+    bool showsHud() const { return context().hud.isVisible(); }
+    /// Whether that toast has been raised, of the given kind if there is one.
+    bool toasted(const QString &text, std::optional<ToastKind> kind = {}) const;
+
+    // Read at each launch.
+    Settings settings;
+    std::function<void(Platform &)> adjustPlatform;
+
+    // What the app did to the world outside it.
+    QString clipboard;
+    QStringList browsed;
+    QList<std::pair<ToastKind, QString>> toasts;
+
+private:
+    QTemporaryDir m_profile;
+    std::unique_ptr<AppDelegate> m_app;
+};
+
+} // namespace fenniq::test

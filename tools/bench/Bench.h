@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+
+namespace fenniq::bench {
+
+/// A measurement beside its reference from the same run, and the mark that their ratio should meet.
+struct Figure {
+    enum Bound { AtMost, AtLeast };
+
+    QString name;
+    double measured;
+    double reference;
+    QString unit;
+    double mark;
+    Bound bound = AtMost;
+
+    double ratio() const { return measured / reference; }
+    bool meetsMark() const { return bound == AtMost ? ratio() <= mark : ratio() >= mark; }
+};
+
+/// Defining one at namespace scope adds it to the program.
+template <class Function>
+struct Registered {
+    Registered(const QString &name, Function function) { all()[name] = std::move(function); }
+
+    static std::map<QString, Function> &all()
+    {
+        static std::map<QString, Function> functions;
+        return functions;
+    }
+};
+
+using Benchmark = Registered<std::function<QList<Figure>()>>;
+
+/// Something to measure in a process of its own, such as a launch or memory. Every probe is this same program,
+/// so all link the same libraries. It runs once the application object exists, and ends by calling `report`.
+using Probe = Registered<std::function<void(const QStringList &arguments)>>;
+
+/// Hands a probe's values back and ends its process.
+[[noreturn]] void report(const QList<double> &values = {});
+
+struct ProbeResult {
+    double milliseconds; ///< From starting the process to its report.
+    QList<double> values;
+};
+ProbeResult runProbe(const QString &name, const QStringList &arguments = {});
+
+/// Runs the event loop, without the pauses of a polling wait, until `condition` holds. Throws after a minute.
+void runUntil(const std::function<bool()> &condition);
+
+double millisecondsOf(const QElapsedTimer &timer);
+double residentMegabytes();
+/// The value below which `share` of the samples lie.
+double percentile(QList<double> samples, double share);
+double median(const QList<double> &samples);
+
+/// Takes both measurements in turn, so that a change in the machine's load hits both, and gives the medians.
+std::pair<double, double> compare(int rounds, const std::function<double()> &measured,
+                                  const std::function<double()> &reference);
+
+} // namespace fenniq::bench
