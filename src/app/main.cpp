@@ -28,7 +28,8 @@ Options readCommandLine(int argc, char **argv)
     parser.addVersionOption();
     parser.addOptions({config, profile});
     parser.process(application);
-    return {parser.value(config), parser.isSet(profile) ? std::optional(parser.value(profile)) : std::nullopt};
+    return {parser.value(config),
+            parser.isSet(profile) ? std::optional(parser.value(profile)) : std::nullopt};
 }
 
 int fail(const QString &message)

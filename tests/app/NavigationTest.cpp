@@ -95,7 +95,8 @@ TEST_F(Navigation, AQuestionReplacesTheLastAndClosesBeforeItsHandlerRuns)
     QVX_KMAlert::show(page, {.title = "旧问题", .rightTitle = "好", .rightHandler = [] { FAIL(); }});
     const auto askAgain = [&] {
         EXPECT_EQ(app.navigator().top(), page);
-        QVX_KMAlert::show(page, {.title = "追问", .summary = "<b>原样</b>", .leftTitle = "不", .rightTitle = "好"});
+        QVX_KMAlert::show(page,
+                          {.title = "追问", .summary = "<b>原样</b>", .leftTitle = "不", .rightTitle = "好"});
     };
     QVX_KMAlert::show(page, {.title = "新问题", .rightTitle = "好", .rightHandler = askAgain});
     app.tap("好");

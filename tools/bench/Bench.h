@@ -37,8 +37,9 @@ struct Registered {
 
 using Benchmark = Registered<std::function<QList<Figure>()>>;
 
-/// Something to measure in a process of its own, such as a launch or memory. Every probe is this same program,
-/// so all link the same libraries. It runs once the application object exists, and ends by calling `report`.
+/// Something to measure in a process of its own, such as a launch or memory. Every probe is this same
+/// program, so all link the same libraries. It runs once the application object exists, and ends by calling
+/// `report`.
 using Probe = Registered<std::function<void(const QStringList &arguments)>>;
 
 /// Hands a probe's values back and ends its process.

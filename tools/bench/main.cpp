@@ -17,7 +17,8 @@ void print(const Figure &figure)
 {
     std::printf("%-52s %10.2f %10.2f %-5s %6.2f  %s %.2f%s\n", qPrintable(figure.name), figure.measured,
                 figure.reference, qPrintable(figure.unit), figure.ratio(),
-                figure.bound == Figure::AtMost ? "<=" : ">=", figure.mark, figure.meetsMark() ? "" : "  MISSED");
+                figure.bound == Figure::AtMost ? "<=" : ">=", figure.mark,
+                figure.meetsMark() ? "" : "  MISSED");
     std::fflush(stdout);
 }
 

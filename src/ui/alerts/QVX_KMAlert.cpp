@@ -33,7 +33,8 @@ QVariantList QVX_KMAlert::attributed() const
     for (const QList<TextRun> &line : m_question.attributed) {
         QVariantList runs;
         for (const TextRun &run : line)
-            runs.append(QVariantMap{{"text", run.text}, {"icon", run.icon}, {"color", run.color}, {"size", run.size}});
+            runs.append(QVariantMap{
+                {"text", run.text}, {"icon", run.icon}, {"color", run.color}, {"size", run.size}});
         lines.append(QVariant(runs));
     }
     return lines;

@@ -7,8 +7,6 @@ Pressable {
     property alias iconSize: picture.size
     property alias color: picture.color
 
-    required text
-
     implicitWidth: Theme.touchSize
     implicitHeight: Theme.touchSize
 

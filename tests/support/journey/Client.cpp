@@ -35,14 +35,15 @@ struct WatchedBrowser : Browser {
 
 void failOnQmlWarnings()
 {
-    static const QtMessageHandler previous
-        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-              const bool fromQml = message.contains(".qml") || message.contains("QML") || QByteArray(context.file).endsWith(".qml");
-              if (fromQml && (type == QtWarningMsg || type == QtCriticalMsg))
-                  ADD_FAILURE() << "QML warning: " << message.toStdString();
-              else
-                  previous(type, context, message);
-          });
+    static const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            const bool fromQml = message.contains(".qml") || message.contains("QML")
+                                 || QByteArray(context.file).endsWith(".qml");
+            if (fromQml && (type == QtWarningMsg || type == QtCriticalMsg))
+                ADD_FAILURE() << "QML warning: " << message.toStdString();
+            else
+                previous(type, context, message);
+        });
 }
 
 } // namespace
@@ -69,8 +70,9 @@ void Client::launch()
         adjustPlatform(platform);
 
     m_app = std::make_unique<AppDelegate>(settings, std::move(platform));
-    QObject::connect(&context().toasts, &PJAlert::toastRaised,
-                     [this](int kind, const QString &text) { toasts.append({ToastKind(kind), text}); });
+    QObject::connect(&context().toasts, &PJAlert::toastRaised, [this](int kind, const QString &text) {
+        toasts.append({ToastKind(kind), text});
+    });
     m_app->start();
 }
 
@@ -84,7 +86,7 @@ void Client::start()
 
 QString Client::userCode() const
 {
-    return services().userModel.userInfo().value().code.value();
+    return services().userModel.user().code;
 }
 
 bool Client::toasted(const QString &text, std::optional<ToastKind> kind) const

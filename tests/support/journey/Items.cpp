@@ -16,8 +16,12 @@ void collectVisible(QQuickItem *item, QList<QQuickItem *> &items)
 
 bool isCalled(QQuickItem *item, const QString &name)
 {
-    const auto isField = [&] { return item->property("placeholder").toString() == name && item->property("input").isValid(); };
-    const auto isControl = [&] { return item->property("pressed").isValid() && item->property("text") == name; };
+    const auto isField = [&] {
+        return item->property("placeholder").toString() == name && item->property("input").isValid();
+    };
+    const auto isControl = [&] {
+        return item->property("pressed").isValid() && item->property("text") == name;
+    };
     return item->objectName() == name || shownText(item) == name || isControl() || isField();
 }
 
@@ -30,7 +34,9 @@ QRectF sceneRect(const QQuickItem *item)
 bool scrollBy(QQuickItem *flickable, Qt::Orientation axis, qreal shift)
 {
     const bool vertical = axis == Qt::Vertical;
-    const auto read = [&](const char *y, const char *x) { return flickable->property(vertical ? y : x).toReal(); };
+    const auto read = [&](const char *y, const char *x) {
+        return flickable->property(vertical ? y : x).toReal();
+    };
     const qreal start = read("originY", "originX") - read("topMargin", "leftMargin");
     const qreal end = read("originY", "originX") + read("contentHeight", "contentWidth")
                       + read("bottomMargin", "rightMargin") - read("height", "width");
@@ -52,7 +58,8 @@ QList<QQuickItem *> visibleItems(QQuickItem *root)
 
 QString shownText(const QQuickItem *item)
 {
-    const bool draws = item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    const bool draws =
+        item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
     return draws ? item->property("text").toString() : QString();
 }
 
@@ -89,9 +96,11 @@ bool scrollIntoView(QQuickItem *item)
         const QRectF frame = sceneRect(holder) & QRectF({}, item->window()->size());
         const QPointF centre = sceneCentre(item);
         const QPointF shift = centre - frame.center();
-        if ((centre.y() < frame.top() || centre.y() >= frame.bottom()) && scrollBy(holder, Qt::Vertical, shift.y()))
+        if ((centre.y() < frame.top() || centre.y() >= frame.bottom())
+            && scrollBy(holder, Qt::Vertical, shift.y()))
             return true;
-        if ((centre.x() < frame.left() || centre.x() >= frame.right()) && scrollBy(holder, Qt::Horizontal, shift.x()))
+        if ((centre.x() < frame.left() || centre.x() >= frame.right())
+            && scrollBy(holder, Qt::Horizontal, shift.x()))
             return true;
     }
     return false;

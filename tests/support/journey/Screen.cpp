@@ -27,7 +27,8 @@ QList<QQuickItem *> pageHosts(const QQuickView &window)
 
 bool isSliding(const QQuickView &window)
 {
-    return std::ranges::any_of(pageHosts(window), [](const QQuickItem *host) { return host->property("moving").toBool(); });
+    return std::ranges::any_of(pageHosts(window),
+                               [](const QQuickItem *host) { return host->property("moving").toBool(); });
 }
 
 QQuickItem *touchableRoot(const QQuickView &window)
@@ -134,7 +135,10 @@ void Screen::type(const QString &name, const QString &text)
 {
     tap(name);
     QQuickItem *field = nullptr;
-    if (!waitUntil([&] { return (field = window().activeFocusItem()) && field->flags().testFlag(QQuickItem::ItemAcceptsInputMethod); }))
+    if (!waitUntil([&] {
+            return (field = window().activeFocusItem())
+                   && field->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+        }))
         giveUp('"' + name + "\" takes no text");
     QMetaObject::invokeMethod(field, "selectAll");
     press(Qt::Key_Delete);
@@ -165,7 +169,8 @@ void Screen::screenshot(const QString &name)
         const auto *picture = qobject_cast<Picture *>(item);
         return picture && picture->status() == Picture::Loading;
     };
-    std::ignore = waitUntil([&] { return std::ranges::none_of(visibleItems(window().rootObject()), isLoading); }, 5s);
+    std::ignore =
+        waitUntil([&] { return std::ranges::none_of(visibleItems(window().rootObject()), isLoading); }, 5s);
     QTest::qWait(400); // Fades.
     if (!QDir().mkpath(folder) || !grab().save(folder + '/' + name + ".png"))
         giveUp("Can't write into " + folder);

@@ -24,7 +24,10 @@ public:
 
     /// The `index`th such item from the top.
     QQuickItem *item(const QString &name, int index = 0);
-    QString textOf(const QString &name, int index = 0) { return item(name, index)->property("text").toString(); }
+    QString textOf(const QString &name, int index = 0)
+    {
+        return item(name, index)->property("text").toString();
+    }
 
     void tap(const QString &name, int index = 0) { tapAt(centreOf(name, index)); }
     void tapAt(QPoint point);

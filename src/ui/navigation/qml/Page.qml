@@ -2,7 +2,6 @@ import QtQuick
 import Fenniq.Ui
 
 // The frame of an ordinary page: background and navigation bar. Children fill the space under the bar.
-//
 // The view declares `required property SomeController controller` and sets `owner: controller`.
 Rectangle {
     id: root
