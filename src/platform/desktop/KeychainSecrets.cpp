@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFile>
+#include <QLibrary>
 
 #include <qt6keychain/keychain.h>
 
@@ -33,7 +34,9 @@ bool KeychainSecrets::isOffered()
     if (!bus)
         return false;
     const QStringList names = bus->registeredServiceNames().value() + bus->activatableServiceNames().value();
-    return names.contains("org.freedesktop.secrets") || names.contains("org.kde.kwalletd5");
+    // It reaches the freedesktop service through libsecret, which it loads only if that is installed.
+    return (names.contains("org.freedesktop.secrets") && QLibrary("secret-1", 0).load())
+           || names.contains("org.kde.kwalletd5");
 }
 
 void KeychainSecrets::open(const QStringList &keys, std::function<void(bool)> done)
