@@ -7,7 +7,7 @@
 namespace fenniq {
 
 /// The main interface: four tabs, each built when it is first selected, and the creator's button.
-class QVX_TabBarViewController : public QVX_BaseViewController {
+class QVX_TabBarViewController : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened through the navigator")

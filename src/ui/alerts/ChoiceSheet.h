@@ -10,7 +10,7 @@ struct Choice {
 };
 
 /// A few things to choose from, and "取消". Open it as a pop-up: it then closes with the page that asked.
-class ChoiceSheet : public QVX_BaseViewController {
+class ChoiceSheet : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened through the navigator")

@@ -27,7 +27,7 @@ struct Question {
 };
 
 /// The two-button alert. It closes before it runs a handler, and when the page that asked is gone.
-class QVX_KMAlert : public QVX_BaseViewController {
+class QVX_KMAlert : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Use show()")

@@ -5,7 +5,7 @@
 namespace fenniq {
 
 /// A notice card with one free text.
-class QVX_TryOverAlert : public QVX_BaseViewController {
+class QVX_TryOverAlert : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Use show()")

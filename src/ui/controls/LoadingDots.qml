@@ -7,7 +7,7 @@ Row {
     id: root
 
     property bool running: visible
-    property real phase: 0
+    property real phase
 
     spacing: 5
 
@@ -22,15 +22,22 @@ Row {
     Repeater {
         model: [Theme.gold, Theme.accent, Theme.accentEnd]
 
-        Rectangle {
+        Item {
+            id: dot
+
             required property int index
             required property color modelData
 
-            width: 11
-            height: 11
-            radius: 5.5
-            color: modelData
-            scale: 0.8 + 0.3 * Math.sin(root.phase - index)
+            width: 12
+            height: 12
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 2 * Math.round(4.5 + 1.5 * Math.sin(root.phase - dot.index))
+                height: width
+                radius: width / 2
+                color: dot.modelData
+            }
         }
     }
 }

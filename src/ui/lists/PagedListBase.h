@@ -32,7 +32,7 @@ struct Paging {
 /// The paging rules of a `PagedList` and what QML sees of it; the type to declare in a controller's property.
 ///
 /// The page number advances on success only, one request is under way at a time, and a refresh voids it.
-class PagedListBase : public ListModelBase {
+class PagedListBase : public fenniq::ListModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Lists belong to controllers")

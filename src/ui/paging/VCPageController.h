@@ -10,7 +10,7 @@ namespace fenniq {
 ///
 ///     addPage<SearchVideos>("视频", keyword);
 ///     addPage<SearchUsers>("用户", keyword);
-class VCPageController : public QVX_BaseViewController {
+class VCPageController : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened through the navigator")

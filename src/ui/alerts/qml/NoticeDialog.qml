@@ -17,9 +17,9 @@ Dialog {
 
         Rectangle {
             z: -1
-            y: parent.height - 14
+            y: parent.height - 9
             width: parent.width
-            height: 10
+            height: 8
             gradient: Sweep {
                 from: "#D5695F"
                 to: "#35BCCB"
