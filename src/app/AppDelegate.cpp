@@ -35,11 +35,13 @@ AppDelegate::AppDelegate(Settings settings, Platform platform)
 
     QObject::connect(m_context.navigator.stack(), &QVX_NavigationController::topChanged, &m_window,
                      [this] { followOrientation(); });
+    QObject::connect(&m_services.aesPlugin, &AESPlugin::tokenRefreshFailed, &m_window,
+                     [this](const QString &text) { m_context.toasts.showToast(ToastKind::Error, text); });
 }
 
 void AppDelegate::start()
 {
-    m_context.navigator.setRoot(route::MainTabs{});
+    m_startUp.start();
     m_window.setInitialProperties({{"navigator", QVariant::fromValue(&m_context.navigator)},
                                    {"hud", QVariant::fromValue(&m_context.hud)},
                                    {"toasts", QVariant::fromValue(&m_context.toasts)}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/launch/StartUp.h"
 #include "ui/Context.h"
 
 #include <QQuickView>
@@ -27,6 +28,7 @@ private:
 
     Services m_services;
     Context m_context;
+    StartUp m_startUp{m_context};
     QQuickView m_window; ///< Last, so that the views go before the controllers that they read.
     bool m_landscape = false;
 };

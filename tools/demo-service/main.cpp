@@ -14,7 +14,8 @@ namespace {
 void writeConfig(const QString &path, const QStringList &lines)
 {
     QSaveFile file(path);
-    const QByteArray content = "[service]\nlines=" + lines.join(',').toUtf8() + '\n';
+    const QByteArray content = "[service]\nlines=" + lines.join(',').toUtf8()
+                               + "\n[hosts]\npublic_address=" + lines.first().toUtf8() + '\n';
     if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.commit())
         throw std::runtime_error(QString("cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }

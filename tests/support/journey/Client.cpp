@@ -51,6 +51,7 @@ void failOnQmlWarnings()
 Client::Client(demo::DemoService &service)
 {
     settings.lines = service.lines();
+    settings.publicAddressHost = service.url(demo::Host::Api);
     failOnQmlWarnings();
 }
 
@@ -79,7 +80,8 @@ void Client::launch()
 void Client::start()
 {
     launch();
-    if (!waitUntil([&] { return navigator().find<QVX_TabBarViewController>(); }))
+    if (!waitUntil(
+            [&] { return navigator().find<QVX_TabBarViewController>() && services().userModel.userInfo(); }))
         throw std::runtime_error("The app never reached its tabs: " + texts().join(" | ").toStdString());
     settle();
 }

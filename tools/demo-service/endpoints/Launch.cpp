@@ -96,6 +96,9 @@ void installLaunch(Site &site)
         const LockedWorld world = site.world();
         return Reply::json({.data = world->version, .extra = {{"handshake", world->handshake}}});
     });
+    site.raw(Host::Api, "/cityjson", [](const Received &) {
+        return Reply::bytes("text/javascript", R"(var city = {"cip": "127.0.0.1", "cname": "本机"};)");
+    });
     site.raw(Host::Api, "/resources/ui.zip",
              [](const Received &) { return Reply::file("application/zip", FENNIQ_RESOURCE_PACKAGE); });
 

@@ -1,0 +1,98 @@
+#include "features/launch/ResourcePackage.h"
+
+#include "core/Address.h"
+#include "core/Files.h"
+#include "core/Version.h"
+#include "features/launch/Unzip.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QtConcurrentRun>
+
+namespace fenniq {
+namespace {
+
+constexpr qint64 kMaxPackageBytes = 128 << 20;
+constexpr int kTimeoutMs = 20'000;
+
+const QString kDownloadFailed = QStringLiteral("资源下载失败，请重新打开APP.");
+const QString kUnzipFailed = QStringLiteral("资源解压失败，请重新打开APP.");
+
+bool holdsAPackage(const QString &folder)
+{
+    return QFileInfo(folder + "/shouyex.png").isFile();
+}
+
+bool install(const QByteArray &archive, const QString &folder)
+{
+    QDir staging(folder + ".partial");
+    const QString unpacked = staging.filePath(QFileInfo(folder).fileName());
+    const bool isInstalled = staging.removeRecursively() && unzip(archive, staging.path())
+                             && holdsAPackage(unpacked) && QDir(folder).removeRecursively()
+                             && QDir().rename(unpacked, folder);
+    staging.removeRecursively();
+    return isInstalled;
+}
+
+} // namespace
+
+ResourcePackage::ResourcePackage(const Folders &folders)
+    : m_folder(folders.launchResources())
+{
+    connect(&m_unpacking, &QFutureWatcherBase::finished, this, [this] {
+        if (m_unpacking.result())
+            emit installed();
+        else
+            emit failed(kUnzipFailed);
+    });
+}
+
+ResourcePackage::~ResourcePackage()
+{
+    m_unpacking.waitForFinished();
+}
+
+void ResourcePackage::discardIfOutdated()
+{
+    const QString versionFile = m_folder + "/ver.txt";
+    if (QFileInfo::exists(versionFile) && readFile(versionFile) != kAppVersion.toUtf8())
+        QDir(m_folder).removeRecursively();
+}
+
+bool ResourcePackage::isComplete() const
+{
+    return holdsAPackage(m_folder);
+}
+
+void ResourcePackage::downloadLaunchPackage(const QString &address)
+{
+    const auto url = Address::web(address);
+    if (!url) {
+        emit failed(kDownloadFailed);
+        return;
+    }
+    QNetworkRequest request(*url);
+    request.setTransferTimeout(kTimeoutMs);
+    QNetworkReply *reply = m_network.get(request);
+
+    // Not downloadProgress: Qt thins that signal out, and drops the last one before a stall.
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        const qint64 received = reply->bytesAvailable();
+        const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (std::max(received, total) > kMaxPackageBytes)
+            reply->abort();
+        else if (total > 0)
+            emit progressed(qreal(received) / qreal(total));
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        if (reply->error() == QNetworkReply::NoError)
+            m_unpacking.setFuture(QtConcurrent::run(install, reply->readAll(), m_folder));
+        else
+            emit failed(kDownloadFailed);
+    });
+}
+
+} // namespace fenniq

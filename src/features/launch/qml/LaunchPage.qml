@@ -1,0 +1,65 @@
+import QtQuick
+import Fenniq.Ui
+import Fenniq.Launch
+
+Rectangle {
+    id: root
+
+    required property ViewController controller
+
+    color: Theme.background
+
+    Picture {
+        objectName: "splash"
+        anchors.fill: parent
+        placeholder: root.controller.screenImage
+    }
+    PageView {
+        anchors.fill: parent
+        controller: root.controller.presentAdVC
+    }
+    Rectangle {
+        objectName: "packageProgress"
+        anchors.centerIn: parent
+        visible: root.controller.downloading
+        width: 0.66 * parent.width
+        height: 12
+        radius: height / 2
+        color: "#bdbdbd"
+
+        ProgressBar {
+            anchors.fill: parent
+            value: root.controller.progress
+            color: "transparent"
+            from: "#269eff"
+            to: from
+        }
+        // Rides on the end of the bar.
+        Label {
+            x: Math.max(0, root.controller.progress * parent.width - width)
+            anchors.verticalCenter: parent.verticalCenter
+            width: 30
+            horizontalAlignment: Text.AlignHCenter
+            text: root.controller.progressText
+            size: Theme.fontTiny
+        }
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 218
+        visible: root.controller.failure !== ""
+        width: failure.width + 2 * Theme.margin
+        height: 40
+        radius: height / 2
+        color: Theme.scrim
+
+        Label {
+            id: failure
+
+            objectName: "launchFailure"
+            anchors.centerIn: parent
+            text: root.controller.failure
+            color: Theme.textSecondary
+        }
+    }
+}

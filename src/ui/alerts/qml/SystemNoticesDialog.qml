@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Fenniq.Ui
+
+Dialog {
+    id: root
+
+    required property SystemAlert controller
+
+    owner: controller
+    title: controller.title
+
+    Item {
+        id: pages
+
+        objectName: "notices"
+        width: parent.width
+        height: 200
+        clip: true
+
+        Row {
+            x: drag.distance - root.controller.currentIndex * pages.width
+
+            Behavior on x  {
+                enabled: !drag.active
+
+                NumberAnimation {
+                    duration: 150
+                    easing.type: Easing.OutQuad
+                }
+            }
+
+            Repeater {
+                model: root.controller.messages
+
+                ScrollColumn {
+                    id: page
+
+                    required property string modelData
+
+                    width: pages.width
+                    height: pages.height
+                    padding: Theme.gapTiny
+
+                    Label {
+                        width: parent.width
+                        text: page.modelData
+                        wrapMode: Text.Wrap
+                        lineHeight: 1.2
+                    }
+                }
+            }
+        }
+        DragHandler {
+            id: drag
+
+            property real distance: 0
+
+            target: null
+            yAxis.enabled: false
+            onActiveTranslationChanged: {
+                if (active)
+                    distance = centroid.position.x - centroid.pressPosition.x;
+            }
+            onActiveChanged: {
+                if (active)
+                    return;
+                root.controller.pageAfterDrag(distance);
+                distance = 0;
+            }
+        }
+    }
+    Button {
+        objectName: "commit"
+        width: parent.width
+        text: "朕知道了"
+        onClicked: root.controller.close()
+    }
+}

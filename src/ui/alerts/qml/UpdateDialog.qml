@@ -1,0 +1,69 @@
+import QtQuick
+import Fenniq.Ui
+
+Dialog {
+    id: root
+
+    required property UpdateAlert controller
+
+    objectName: "updateAlert"
+    owner: controller
+    showsClose: !controller.forced
+
+    Column {
+        width: parent.width
+        spacing: Theme.gapSmall
+
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: root.controller.topImage
+            size: 84
+        }
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.controller.updateTitle
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            size: Theme.fontTitle
+            bold: true
+        }
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.controller.version
+            color: Theme.gold
+        }
+    }
+    ScrollColumn {
+        width: parent.width
+        height: Math.min(contentHeight, root.height / 4)
+        padding: 0
+
+        Label {
+            width: parent.width
+            text: root.controller.updateInfo
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+            lineHeight: 1.2
+        }
+    }
+    Column {
+        width: parent.width
+        spacing: Theme.gapSmall
+
+        Button {
+            objectName: "update"
+            width: parent.width
+            text: "立即更新"
+            onClicked: root.controller.updateAction()
+        }
+        Button {
+            objectName: "webUpdate"
+            width: parent.width
+            kind: Button.Secondary
+            text: "官网更新"
+            onClicked: root.controller.webUpdateAction()
+        }
+    }
+}

@@ -1,0 +1,111 @@
+#include "features/launch/LaunchJourney.h"
+#include "service/LaunchAd.h"
+
+namespace fenniq::test {
+namespace {
+
+class Advertisement : public LaunchJourney {
+protected:
+    /// Has a launch learn of an advertisement.
+    void offer(const QString &format, const QString &scheme = {}, const QString &link = {})
+    {
+        service.world()->offerLaunchAdvert(format);
+        service.world()->launchAdvertSeconds = "1";
+        if (!scheme.isEmpty()) {
+            service.world()->launchAdvert["scheme"] = scheme;
+            service.world()->launchAdvert["link"] = link;
+        }
+        app.start();
+    }
+
+    void launchUntilCached()
+    {
+        app.launch();
+        const QString cache = app.services().platform.folders.cache + "/LuanchAdDataSource";
+        ASSERT_SOON(!QDir(cache).entryList({"*.data"}).isEmpty());
+    }
+
+    Defaults &defaults() const { return *app.services().platform.defaults; }
+};
+
+TEST_F(Advertisement, IsFetchedAtOneLaunchAndShownAtTheNext)
+{
+    offer("ceb");
+    const QString link = service.world()->launchAdvert["link"].toString();
+
+    launchUntilCached();
+    ASSERT_SOON(app.shows("进入") && app.services().userModel.userInfo());
+    app.tapAt({195, 400});
+    EXPECT_FALSE(app.shows("advertisement") || hasTabs());
+    app.tap("进入");
+    ASSERT_SOON(hasTabs());
+    EXPECT_EQ(app.browsed, QStringList());
+
+    service.world()->launchAdvert["link"] = "http://127.0.0.1/next";
+    app.launch();
+    ASSERT_SOON(app.shows("进入") && defaults().text("ADHref") != link);
+    app.screenshot("launch-advertisement");
+    app.doubleTap("advertisement");
+    ASSERT_SOON(hasTabs());
+    app.settle();
+    EXPECT_EQ(app.browsed, QStringList{link});
+}
+
+TEST_F(Advertisement, CannotBeSkippedWhileItCounts)
+{
+    offer("gif");
+    launchUntilCached();
+    ASSERT_SOON(app.services().userModel.userInfo());
+    defaults().setText("ADSecs", "1000");
+
+    app.launch();
+    ASSERT_SOON(app.shows("advertisement") && app.services().userModel.userInfo());
+    app.tap("skipAdvertisement");
+    ASSERT_SOON(app.showsTextContaining("99"));
+    EXPECT_FALSE(hasTabs());
+}
+
+TEST_F(Advertisement, LeftEarlyItWaitsForTheRegistration)
+{
+    offer("webp");
+    service.faults().always(kPing, Fault::hold());
+    app.launch();
+    app.tap("advertisement");
+    app.tapAt({195, 400});
+    EXPECT_EQ(app.browsed.size(), 1);
+    EXPECT_FALSE(hasTabs());
+    EXPECT_TRUE(app.showsHud());
+
+    service.faults().release(kPing);
+    ASSERT_SOON(hasTabs() && app.services().userModel.userInfo());
+}
+
+TEST_F(Advertisement, LeavesTheInAppLinkThatItShowedForTheHomePage)
+{
+    offer("webp", "video://", "7");
+    service.faults().always(kPing, Fault::hold());
+    app.launch();
+    app.tap("advertisement");
+
+    LaunchAd::store(defaults(), {.startup = StartupConfig{.scheme = "user://", .link = "next"}});
+    const VADModel left = LaunchAd::takeLink(defaults()).value();
+    EXPECT_EQ(left.scheme.value() + left.link.value(), "video://7");
+    EXPECT_FALSE(LaunchAd::takeLink(defaults()));
+    EXPECT_EQ(app.browsed, QStringList());
+}
+
+TEST_F(Advertisement, CountsFiveSecondsWhenUnknownAndThreeWhenTooFew)
+{
+    const QTemporaryDir folder;
+    Defaults stored(folder.filePath("defaults"));
+    EXPECT_FALSE(LaunchAd::stored(stored));
+    stored.setText("AdDataUrl", "http://127.0.0.1/a.jpg");
+    const std::pair<QJsonValue, int> cases[] = {{"+7", 7}, {"", 5}, {"soon", 5}, {7, 5}, {"0", 3}, {"-2", 3}};
+    for (const auto &[value, seconds] : cases) {
+        stored.setValue("ADSecs", value);
+        EXPECT_EQ(LaunchAd::stored(stored).value().seconds, seconds);
+    }
+}
+
+} // namespace
+} // namespace fenniq::test
