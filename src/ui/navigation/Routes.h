@@ -38,9 +38,15 @@ struct VideoPager {
     /// Asks the opener for more. The receiver gets the whole list again.
     std::function<void(const Receiver &)> loadData;
     std::function<void(bool)> goVerbOrRefreshActionHandler;
+    /// Reports a video whose like, follow or rights changed in the pager.
+    std::function<void(const HomeVideoModel &)> videoChanged;
 };
 struct Comments {
+    using FollowChanged = std::function<void(const QString &userCode, bool following)>;
+
     HomeVideoModel video;
+    /// The user followed or left a commenter, on the page that the sheet opened.
+    FollowChanged followChanged;
 };
 struct Author {
     SimUserModel simuser;
