@@ -169,7 +169,7 @@ QSGNode *Picture::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
         return nullptr;
     }
     if (!node) {
-        node = new QSGNode;
+        node = new QSGTransformNode; // Under a plain node, the software renderer loses a child's position.
         node->appendChildNode(new ImageNode);
         node->appendChildNode(new ImageNode);
     }

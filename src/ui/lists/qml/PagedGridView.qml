@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Fenniq.Ui
 
@@ -30,6 +29,7 @@ GridView {
     clip: true
     flickableDirection: Flickable.VerticalFlick
 
+    // qmllint disable unqualified
     footer: LoadMoreFooter {
         width: root.width - 2 * root.leftMargin
         list: root.list

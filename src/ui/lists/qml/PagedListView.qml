@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Fenniq.Ui
 
@@ -22,6 +21,7 @@ ListView {
     clip: true
     flickableDirection: Flickable.VerticalFlick
 
+    // qmllint disable unqualified
     footer: LoadMoreFooter {
         width: root.width
         list: root.list

@@ -11,7 +11,7 @@ Flickable {
     property VCPageController pager
     property var titles: pager?.titles ?? []
     property int currentIndex: pager?.currentIndex ?? 0
-    readonly property alias config: style
+    readonly property alias config: settings
     property Item currentTitle
 
     signal itemClicked(int index)
@@ -31,13 +31,13 @@ Flickable {
     }
 
     PageItemConfig {
-        id: style
+        id: settings
     }
     Row {
         id: row
 
-        leftPadding: style.leftRightMargin
-        rightPadding: style.leftRightMargin
+        leftPadding: settings.leftRightMargin
+        rightPadding: settings.leftRightMargin
 
         Repeater {
             model: root.titles.length
@@ -47,10 +47,10 @@ Flickable {
 
                 required property int index
                 readonly property bool selected: index === root.currentIndex
-                readonly property real spare: (label.paintedWidth - style.lineSize.width) / 2
-                readonly property real lineShift: style.lineViewLocation === Qt.AlignLeft ? -spare : style.lineViewLocation === Qt.AlignRight ? spare : 0
+                readonly property real spare: (label.paintedWidth - settings.lineSize.width) / 2
+                readonly property real lineShift: settings.lineViewLocation === Qt.AlignLeft ? -spare : settings.lineViewLocation === Qt.AlignRight ? spare : 0
 
-                width: style.isAverageWith ? (root.width - 2 * style.leftRightMargin) / root.titles.length : Math.max(style.itemWidth, label.implicitWidth + 2 * Theme.gap)
+                width: settings.isAverageWith ? (root.width - 2 * settings.leftRightMargin) / root.titles.length : Math.max(settings.itemWidth, label.implicitWidth + 2 * Theme.gap)
                 height: root.height
                 text: root.titles[index] ?? ""
                 Accessible.role: Accessible.PageTab
@@ -80,8 +80,8 @@ Flickable {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -3
                     text: item.text
-                    color: item.selected ? style.titleColorSelected : style.titleColorNormal
-                    size: item.selected ? style.titleFontSelected : style.titleFontNormal
+                    color: item.selected ? settings.titleColorSelected : settings.titleColorNormal
+                    size: item.selected ? settings.titleFontSelected : settings.titleFontNormal
                     bold: item.selected
                 }
             }
@@ -94,11 +94,11 @@ Flickable {
 
         x: Math.round(centre - width / 2)
         y: Math.round(root.height / 2 + 12)
-        width: style.lineSize.width
-        height: style.lineSize.height
+        width: settings.lineSize.width
+        height: settings.lineSize.height
         visible: root.currentTitle !== null
         radius: height / 2
-        color: style.lineImage ? "transparent" : style.lineColor
+        color: settings.lineImage ? "transparent" : settings.lineColor
 
         // It glides from title to title, but not into its first place.
         Behavior on centre  {
@@ -114,7 +114,7 @@ Flickable {
 
         Picture {
             anchors.fill: parent
-            placeholder: style.lineImage
+            placeholder: settings.lineImage
             fillMode: Picture.Stretch
         }
     }
