@@ -11,7 +11,7 @@ namespace fenniq {
 /// The advertisement over the splash. It fades in after a second, counts down, and then waits: only a tap on
 /// it or on "进入" ends it. A picture that is not cached yet is fetched for the next launch, so that none
 /// waits.
-class QVX_AdvertiseController : public QVX_BaseViewController {
+class QVX_AdvertiseController : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of the launch screen")

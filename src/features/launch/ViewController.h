@@ -5,7 +5,7 @@
 namespace fenniq {
 
 /// The launch screen: the splash, the advertisement when one is stored, and how far `StartUp` has come.
-class ViewController : public QVX_BaseViewController {
+class ViewController : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened by start-up")

@@ -6,7 +6,7 @@
 namespace fenniq {
 
 /// The system notices, side by side; a drag turns to the next.
-class SystemAlert : public QVX_BaseViewController {
+class SystemAlert : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the alert manager")

@@ -5,7 +5,7 @@
 namespace fenniq {
 
 /// Offers a newer version. When the update is forced, there is no way to close it.
-class UpdateAlert : public QVX_BaseViewController {
+class UpdateAlert : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the alert manager")

@@ -40,9 +40,9 @@ TEST_F(Launch, TheFirstRegistersAndDownloadsAndTheSecondFindsTheSameAccount)
 
 TEST_F(Launch, RegistersWithTheClipboardsInviteUntilAChannelIsKnown)
 {
+    service.faults().always(kUserInfo, Fault::drop()); // The user record would name a channel of its own.
     const auto registeredWith = [this](const QString &clipboard) {
         app.clipboard = clipboard;
-        service.faults().once(kUserInfo, Fault::drop()); // The user record would name a channel of its own.
         const qsizetype before = service.count(kUserInfo);
         app.launch();
         EXPECT_TRUE(waitUntil([&] { return service.count(kUserInfo) > before; }));
