@@ -16,7 +16,7 @@ Item {
     property alias emptyPicture: placeholder.picture
     property alias emptyAction: placeholder.buttonText
     readonly property int listState: list?.state ?? PagedListBase.Loaded
-    readonly property bool waiting: [PagedListBase.Unasked, PagedListBase.Refreshing, PagedListBase.LoadingMore].includes(listState)
+    readonly property bool waiting: listState === PagedListBase.Refreshing || listState === PagedListBase.LoadingMore
     readonly property real headerHeight: header?.height ?? 0
     readonly property real distanceToEnd: view.originY + view.contentHeight - view.contentY - view.height
     readonly property bool nearEnd: count > 0 && distanceToEnd < view.height / 2
@@ -64,13 +64,13 @@ Item {
     LoadingDots {
         x: (root.width - width) / 2
         y: placeholder.y + 60
-        visible: root.count === 0 && root.waiting && root.listState !== PagedListBase.Unasked && !refreshHeader.pulled
+        visible: root.count === 0 && root.waiting && !refreshHeader.pulled
     }
     QVX_ErrorView {
         id: placeholder
 
         y: Math.min(130, (root.height - height) / 2)
-        visible: root.count === 0 && !root.waiting && (offline || text !== "")
+        visible: root.count === 0 && !root.waiting && root.listState !== PagedListBase.Unasked && (offline || text !== "")
         type: root.listState === PagedListBase.Failed ? QVX_ErrorView.NoNetwork : QVX_ErrorView.NoData
         text: "暂无数据"
         picture: "iocn_kongkong.png"

@@ -44,7 +44,7 @@ Flickable {
     contentHeight: height + travel + innerTravel
     clip: true
     onContentYChanged: moveInner()
-    onInnerTopChanged: Qt.callLater(moveInner)
+    onInnerTopChanged: afterLayout.restart()
     onMovementEnded: {
         if (atYEnd && !atYBeginning)
             list?.loadMore();
@@ -59,6 +59,13 @@ Flickable {
         moveInner();
     }
 
+    // A list that is being laid out must not be moved.
+    Timer {
+        id: afterLayout
+
+        interval: 0
+        onTriggered: root.moveInner()
+    }
     Column {
         id: headerColumn
 

@@ -16,6 +16,7 @@ Flickable {
 
     signal itemClicked(int index)
 
+    objectName: "titles"
     implicitWidth: parent ? parent.width : 0
     implicitHeight: Theme.touchSize
     contentWidth: row.width
