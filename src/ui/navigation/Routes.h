@@ -92,6 +92,7 @@ struct Discover {};
 struct TaskCentre {};
 struct Activities {};
 struct ShareProfit {};
+struct ShareTips {};
 
 // Messages
 
