@@ -37,6 +37,9 @@ void failOnQmlWarnings()
 {
     static const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            // Qt's browser engine complains of three of its own types whenever it is loaded.
+            if (message.startsWith("QWebEngine") && message.endsWith("as a QML type."))
+                return;
             const bool fromQml = message.contains(".qml") || message.contains("QML")
                                  || QByteArray(context.file).endsWith(".qml");
             if (fromQml && (type == QtWarningMsg || type == QtCriticalMsg))

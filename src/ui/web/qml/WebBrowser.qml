@@ -1,0 +1,44 @@
+import QtQuick
+import QtWebEngine
+import Fenniq.Ui
+
+// The inside of WebView; nothing else may name this type. Pages get no files, no bridge into the app, no
+// other program and no window of their own.
+WebEngineView {
+    id: root
+
+    required property WebView frame
+    readonly property WebKitController controller: frame.controller
+    readonly property bool shown: controller.shown
+
+    objectName: "webBrowser"
+    url: controller.openUrl
+    focus: true
+    settings.javascriptCanOpenWindows: false
+    settings.localContentCanAccessFileUrls: false
+    settings.navigateOnDropEnabled: false
+    settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
+    onLoadProgressChanged: frame.progress = loadProgress
+    onTitleChanged: controller.takeDocumentTitle(title, url)
+    onShownChanged: {
+        if (!shown)
+            stop();
+    }
+    onNavigationRequested: request => {
+        if (request.isMainFrame && !controller.allows(request.url))
+            request.reject();
+    }
+    // A link that the user follows into a new window opens here instead.
+    onNewWindowRequested: request => {
+        if (request.userInitiated && controller.allows(request.requestedUrl))
+            url = request.requestedUrl;
+    }
+    onFileDialogRequested: request => {
+        request.accepted = true;
+        request.dialogReject();
+    }
+    onContextMenuRequested: request => request.accepted = true
+    // Handled, so that nothing a page prints reaches the app's log.
+    onJavaScriptConsoleMessage: {
+    }
+}
