@@ -1,0 +1,168 @@
+#include "WorksPage.h"
+#include "support/journey/Journey.h"
+
+#include <QAbstractItemModelTester>
+
+namespace fenniq::test {
+namespace {
+
+using demo::Fault;
+
+Fault pageOf(std::initializer_list<int> ids)
+{
+    QJsonArray records;
+    for (const int id : ids)
+        records.append(QJsonObject{{"id", id}});
+    return Fault::data(QJsonObject{{"data", records}, {"total", 99}});
+}
+
+class PagedLists : public Journey {
+protected:
+    void SetUp() override { app.start(); }
+
+    PagedList<HomeVideoModel> &make(Paging paging = {.pageSize = 2})
+    {
+        return list.emplace(app.context(), works(std::move(paging)), videoTileRoles());
+    }
+    /// Lets the request under way finish.
+    bool settles()
+    {
+        return waitUntil([&] { return !list->isLoading(); });
+    }
+    void answer(const QList<Fault> &faults)
+    {
+        for (const Fault &fault : faults)
+            service.faults().once(kWorksPath, fault);
+    }
+    QList<qint64> ids() const
+    {
+        QList<qint64> ids;
+        for (const HomeVideoModel &video : list->items())
+            ids.append(*video.id);
+        return ids;
+    }
+    QList<int> pagesAsked() const
+    {
+        QList<int> pages;
+        for (const demo::Received &request : service.requests(kWorksPath))
+            pages.append(request.parameters["page"].toInt());
+        return pages;
+    }
+
+    std::optional<PagedList<HomeVideoModel>> list;
+};
+
+TEST_F(PagedLists, AFailedPageIsAskedForAgainAndAShortOneEndsTheList)
+{
+    answer({pageOf({1, 2}), Fault::status(500), Fault::refuse(400, "no"), Fault::data("odd"), pageOf({3})});
+    make();
+    for (const auto expected : {list->Loaded, list->Failed, list->Refused, list->Refused, list->Loaded}) {
+        list->loadMore();
+        list->loadMore();
+        ASSERT_TRUE(settles());
+        EXPECT_EQ(list->state(), expected);
+    }
+    list->loadMore();
+
+    EXPECT_FALSE(list->isLoading());
+    EXPECT_EQ(pagesAsked(), QList({1, 2, 2, 2, 2}));
+    EXPECT_EQ(ids(), QList<qint64>({1, 2, 3}));
+    EXPECT_EQ(list->total(), 99);
+    EXPECT_TRUE(app.toasts.isEmpty());
+}
+
+TEST_F(PagedLists, ARefreshVoidsAnOlderAnswerAndAFailedOneKeepsThePlace)
+{
+    Fault late = pageOf({8, 9});
+    late.held = true;
+    answer({pageOf({1, 2}), late, pageOf({3, 4}), Fault::drop(), pageOf({5, 6})});
+    make().refresh();
+    ASSERT_TRUE(settles());
+
+    int told = 0;
+    list->loadMore([&] { ++told; });
+    ASSERT_SOON(service.count(kWorksPath) == 2);
+    list->refresh();
+    ASSERT_TRUE(settles());
+    service.faults().release();
+    list->refresh();
+    ASSERT_TRUE(settles());
+    list->loadMore();
+    ASSERT_TRUE(settles());
+
+    EXPECT_EQ(ids(), QList<qint64>({3, 4, 5, 6}));
+    EXPECT_EQ(pagesAsked(), QList({1, 2, 1, 1, 2}));
+    EXPECT_EQ(told, 1) << "whoever waited for the voided page is not left waiting";
+}
+
+TEST_F(PagedLists, OptionsChangeTheEndAndTheRefusal)
+{
+    answer({Fault::refuse(400, "不行"), pageOf({1, 2}), pageOf({})});
+    make({.pageSize = 2, .end = Paging::End::FirstPage, .refusal = Paging::Refusal::Toast}).refresh();
+    ASSERT_SOON(app.toasted("不行", ToastKind::Error));
+    list->loadIfEmpty();
+    ASSERT_TRUE(settles());
+    EXPECT_TRUE(list->atEnd());
+
+    make({.end = Paging::End::Never}).refresh();
+    ASSERT_TRUE(settles());
+    EXPECT_FALSE(list->atEnd());
+}
+
+TEST_F(PagedLists, TheViewsLoadRetryRefreshAndEndByThemselves)
+{
+    for (const QString view : {"WorksGrid", "WorksList"}) {
+        service.forgetRequests();
+        answer({Fault::drop(), pageOf({})});
+        auto *page = app.navigator().push<WorksPage>(view);
+        app.item("点击重试");
+        app.screenshot(view + "-offline");
+        app.tap("点击重试");
+        app.item(view == "WorksGrid" ? "该主播暂无作品" : "暂无数据");
+        app.screenshot(view + "-empty");
+
+        answer({Fault::hold()});
+        app.dragFrom({195, 150}, {0, 400});
+        app.item("正在刷新");
+        app.screenshot(view + "-refreshing");
+        service.faults().release();
+        ASSERT_SOON(page->videos.count() >= 12 && !app.shows("正在刷新"));
+        app.screenshot(view);
+
+        ASSERT_SOON((app.dragFrom({195, 700}, {0, -500}), page->videos.atEnd()));
+        EXPECT_EQ(page->videos.count(), page->videos.total());
+        EXPECT_EQ(pagesAsked(), QList({1, 1, 1, 2}));
+        app.tap("已经到底了");
+        app.screenshot(view + "-end");
+        page->close();
+    }
+}
+
+TEST(ListModel, TellsViewsOfEveryChange)
+{
+    struct Item {
+        int id;
+        std::optional<QString> name;
+    };
+    ListModel<Item> model{{{"id", &Item::id}, {"name", &Item::name}}};
+    const QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto names = [&] {
+        QStringList names;
+        for (int row = 0; row < model.count(); ++row)
+            names.append(model.data(model.index(row), model.roleNames().key("name")).toString());
+        return names.join(',');
+    };
+
+    model.setItems({{1, "a"}, {2, "b"}, {3, "c"}});
+    model.setItems({{4, {}}, {5, "e"}});
+    model.insert(1, {{6, "f"}, {7, "g"}});
+    EXPECT_EQ(names(), ",f,g,e");
+    model.removeIf([](const Item &item) { return item.id > 5; });
+    EXPECT_TRUE(
+        model.update([](const Item &item) { return item.id == 5; }, [](Item &item) { item.name = "x"; }));
+    EXPECT_EQ(names(), ",x");
+    EXPECT_EQ(model.at(2), nullptr);
+}
+
+} // namespace
+} // namespace fenniq::test

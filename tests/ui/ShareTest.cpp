@@ -1,0 +1,87 @@
+#include "service/pictures/QrCodes.h"
+#include "support/journey/Journey.h"
+#include "ui/share/QVX_KQShareAlert.h"
+#include "ui/share/QVX_ShareImgAlert.h"
+
+namespace fenniq::test {
+namespace {
+
+class Sharing : public Journey {
+protected:
+    QFileInfoList album() const
+    {
+        return QDir(app.services().platform.folders.pictures).entryInfoList(QDir::Files);
+    }
+    SysModel configuration() const { return app.services().appInfo.sys(); }
+
+    /// Reads the QR code of the album's only picture, and empties the album.
+    std::optional<QString> takeSavedCode()
+    {
+        EXPECT_TRUE(waitUntil([&] { return album().size() == 1; }));
+        const QString path = album().value(0).filePath();
+        const QImage picture(path);
+        QFile::remove(path);
+        return detectQRCode(picture);
+    }
+};
+
+TEST_F(Sharing, ThePosterCarriesTheCurrentAccountsCode)
+{
+    app.start();
+    app.navigator().push<QVX_BaseViewController>("Test/Widgets");
+    app.tap("保存图片分享");
+    QVX_ShareImgAlert::show(app.context());
+    ASSERT_SOON(app.shows("用户邀请码：" + app.userCode()));
+    EXPECT_EQ(takeSavedCode(), configuration().share_url.value());
+    ASSERT_SOON(app.shows("分享图已保存") && !app.top<QVX_ShareImgAlert>());
+
+    // Another account, a long address, and a background that never arrives.
+    const QString address =
+        "https://example.org/invitations/landing.html?channel=spring-campaign&code=OTHER1";
+    app.services().appInfo.app_sysMsg->share_url = address;
+    app.services().appInfo.app_sysMsg->share_bg = service.world()->urls.poster(5);
+    app.services().userModel.edit([](UserInfoModel &user) { user.code = "OTHER1"; });
+    service.faults().always("/pictures/*", demo::Fault::hold());
+    app.tap("保存图片分享");
+    ASSERT_SOON(app.shows("用户邀请码：OTHER1"));
+    EXPECT_EQ(takeSavedCode(), address);
+}
+
+TEST_F(Sharing, AFailedSaveSaysSo)
+{
+    struct FullAlbum : Album {
+        std::optional<QString> save(const QImage &, FileAccess) override { return {}; }
+    };
+    app.adjustPlatform = [](Platform &platform) { platform.album = std::make_unique<FullAlbum>(); };
+    app.start();
+    QVX_ShareImgAlert::show(app.context());
+    ASSERT_SOON(app.toasted("分享图保存失败", ToastKind::Error));
+    EXPECT_FALSE(app.showsHud());
+}
+
+TEST_F(Sharing, ThePopUpSavesItsCardRunsItsClosureOrCopiesTheText)
+{
+    app.start();
+    bool askedForPoster = false;
+    const auto open = [&] { QVX_KQShareAlert::show(app.context(), [&] { askedForPoster = true; }); };
+
+    open();
+    app.screenshot("share-popup");
+    app.tap("保存图片");
+    EXPECT_EQ(takeSavedCode(), configuration().share_url.value());
+    EXPECT_FALSE(askedForPoster);
+
+    open();
+    app.tap("生成海报");
+    EXPECT_TRUE(askedForPoster);
+
+    open();
+    app.tap("复制链接");
+    EXPECT_EQ(std::exchange(app.clipboard, {}), configuration().share_text.value());
+    app.screenshot("share-dialog");
+    app.tap("复制");
+    EXPECT_EQ(app.clipboard, configuration().share_text.value());
+}
+
+} // namespace
+} // namespace fenniq::test
