@@ -123,6 +123,18 @@ TEST_F(DemoServiceTest, ADroppedRequestFailsWithoutEffectAndIsNotSentAgain)
     EXPECT_TRUE(service->world()->me().likes.isEmpty());
 }
 
+TEST_F(DemoServiceTest, GarblesTheDataInsideAnIntactEnvelope)
+{
+    const auto garbled = [&](Garble how) {
+        service->faults().once("*", Fault::garble(how));
+        return data("/app/api/video/user/list", {{"code", "DEMO01"}, {"page", 1}, {"page_size", 2}});
+    };
+    EXPECT_TRUE(garbled(Garble::WrongTypes)["data"][0]["user"]["nick"].isArray());
+    EXPECT_TRUE(garbled(Garble::NullMembers)["data"][0]["id"].isNull());
+    EXPECT_EQ(garbled(Garble::Huge)["data"].toArray().size(), 1000);
+    EXPECT_TRUE(garbled(Garble::Undecryptable).isUndefined());
+}
+
 TEST_F(DemoServiceTest, ServesClipsInRangesAndResumesAStalledOne)
 {
     const QString clip = service->world()->video(1001)->play;
