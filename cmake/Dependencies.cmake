@@ -1,6 +1,6 @@
 # Every outside library. scripts/packages.txt names the Debian packages that provide them.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Concurrent Core DBus Gui Network Qml Quick Svg Test WebSockets)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Concurrent Core DBus Gui Multimedia Network Qml Quick Svg Test WebSockets)
 find_package(Qt6Keychain REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(ZXing REQUIRED)

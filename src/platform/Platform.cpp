@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/DesktopCamera.h"
 #include "platform/desktop/FileSecrets.h"
 #include "platform/desktop/FolderAlbum.h"
 #include "platform/desktop/KeychainSecrets.h"
@@ -46,6 +47,7 @@ Result<Platform> Platform::create(const std::optional<QString> &profile)
     platform.secrets = chooseSecrets(platform.folders, !profile);
     platform.clipboard = std::make_unique<DesktopClipboard>();
     platform.album = std::make_unique<FolderAlbum>(platform.folders.pictures);
+    platform.camera = std::make_unique<DesktopCamera>();
     platform.browser = std::make_unique<DesktopBrowser>();
     platform.sound = std::make_unique<DesktopSound>();
     return platform;

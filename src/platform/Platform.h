@@ -3,6 +3,7 @@
 #include "core/Result.h"
 #include "platform/Album.h"
 #include "platform/Browser.h"
+#include "platform/Camera.h"
 #include "platform/Clipboard.h"
 #include "platform/Defaults.h"
 #include "platform/Folders.h"
@@ -20,6 +21,7 @@ struct Platform {
     std::unique_ptr<Secrets> secrets;
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<Album> album;
+    std::unique_ptr<Camera> camera;
     std::unique_ptr<Browser> browser;
     std::unique_ptr<Sound> sound;
 

@@ -20,6 +20,10 @@ struct Answer {
     bool failed() const { return !isUsable; }
     /// The service did as it was asked.
     bool ok() const { return isUsable && code == 200; }
+    /// As `ok`, for the requests that the service also refuses with code 200 and a "data" of null.
+    bool accepted() const { return ok() && !data.isNull(); }
+    /// What to tell the user of a refusal: `message`, unless that is only the stock word of a code 200.
+    QString refusalText() const { return ok() && message == u"success" ? QString() : message; }
 
     /// `data` as a model (or as anything else that `fromJson` reads).
     template <typename Model>

@@ -97,7 +97,6 @@ bool Session::applySignIn(const RegisterConfigModel &registration)
         m_appInfo.app_rule = config.rule;
     if (config.sys)
         m_appInfo.app_sysMsg = config.sys;
-    emit kUserLoginSuccessfully();
     return true;
 }
 
@@ -126,6 +125,7 @@ bool Session::handleUserInfo(const Answer &answer)
     if (!user)
         return false;
     m_platform.defaults->setText(DefaultsKey::kChannelCode, user->channel_code);
+    m_userInfoGeneration = m_generation;
     m_userModel.setUserInfo(*user);
     return true;
 }

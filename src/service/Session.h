@@ -38,7 +38,7 @@ public:
 
     /// Takes the tokens, the configuration and the adverts of the registration at launch.
     void applyRegistration(const RegisterConfigModel &registration);
-    /// Takes the registration that follows a sign-in, and emits `kUserLoginSuccessfully`. Without a token it
+    /// Takes the registration that follows a sign-in or a change of phone. Without a token it
     /// is a failure and changes nothing; without a configuration the old one stays.
     [[nodiscard]] bool applySignIn(const RegisterConfigModel &registration);
     void applyRefreshedToken(const QString &token);
@@ -50,6 +50,8 @@ public:
 
     /// Takes the user record from an answer to `UserInfo`; false when it holds none.
     bool handleUserInfo(const Answer &answer);
+    /// False from a registration until its user record has arrived: the stored one may be another account's.
+    bool isUserInfoCurrent() const { return m_userInfoGeneration == m_generation; }
     /// Fetches the user record and takes it, whether or not anybody still waits for it. An answer that was
     /// asked for before a sign-in is the previous account's, and is dropped.
     void refreshUserInfo();
@@ -74,6 +76,7 @@ private:
     UserModel &m_userModel;
     Sender &m_sender;
     int m_generation = 0;
+    int m_userInfoGeneration = -1;
 };
 
 } // namespace fenniq

@@ -39,15 +39,12 @@ TEST_F(SessionTest, UsesAStoredHandshakeOfMoreThanThreeCharacters)
 
 TEST_F(SessionTest, ASignInNeedsATokenAndKeepsTheConfigurationThatItLacks)
 {
-    int signIns = 0;
-    QObject::connect(&services.session, &Session::kUserLoginSuccessfully, &owner, [&] { ++signIns; });
     registerWith("first");
     EXPECT_TRUE(services.appInfo.sys().upload_url);
 
     EXPECT_FALSE(services.session.applySignIn({.config = Config{.sys = SysModel()}}));
     EXPECT_EQ(services.session.rawToken(), "first");
     EXPECT_TRUE(services.appInfo.sys().upload_url);
-    EXPECT_EQ(signIns, 1);
 }
 
 TEST_F(SessionTest, TakesOnlyAWholeUserRecordOfTheCurrentAccount)

@@ -21,13 +21,13 @@ void refuse(const QString &message, int code)
     throw Refusal{code, message};
 }
 
-Account &Call::me() const
+const World::Login &Call::login() const
 {
     const QJsonValue blob = wire::decrypt(request.headers.value("x-token"), wire::payloadKey);
     const auto login = world.tokens.constFind(blob["token"].toString());
     if (login == world.tokens.cend() || login->device != blob["device_no"].toString())
         refuse("登录已过期", 401);
-    return account(login->accountCode);
+    return *login;
 }
 
 QString Call::text(const QString &name) const

@@ -31,7 +31,8 @@ public:
     const Received &request;
 
     /// The account that the request's token belongs to; without one, the answer is code 401.
-    Account &me() const;
+    Account &me() const { return account(login().accountCode); }
+    const World::Login &login() const;
 
     bool has(const QString &name) const { return request.parameters.contains(name); }
     QString text(const QString &name) const;

@@ -14,7 +14,12 @@ class PJAlert : public QObject {
     QML_UNCREATABLE("Part of the context")
 
 public:
-    void showToast(ToastKind kind, const QString &text) { emit toastRaised(int(kind), text); }
+    /// An empty text, such as the message of an answer that has none, shows nothing.
+    void showToast(ToastKind kind, const QString &text)
+    {
+        if (!text.isEmpty())
+            emit toastRaised(int(kind), text);
+    }
 
 signals:
     void toastRaised(int kind, const QString &text);

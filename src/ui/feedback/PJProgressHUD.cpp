@@ -29,6 +29,12 @@ void PJProgressHUD::show(QVX_BaseViewController *page, Mode mode, const QString 
     emit changed();
 }
 
+void PJProgressHUD::flash(QVX_BaseViewController *page, Mode mode, const QString &text)
+{
+    show(page, mode, text);
+    hideAfter(1500ms);
+}
+
 PJProgressHUD::Hold PJProgressHUD::hold(QVX_BaseViewController *page, Mode mode, const QString &text)
 {
     show(page, mode, text);

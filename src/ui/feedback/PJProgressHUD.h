@@ -40,6 +40,8 @@ public:
 
     void show(QVX_BaseViewController *page, Mode mode, const QString &text = {});
     void showAnimatedLoading(QVX_BaseViewController *page) { show(page, Loading); }
+    /// Shows a short word that goes by itself.
+    void flash(QVX_BaseViewController *page, Mode mode, const QString &text);
     [[nodiscard]] Hold hold(QVX_BaseViewController *page, Mode mode, const QString &text = {});
 
     void hiid();

@@ -70,6 +70,7 @@ void Client::launch()
     Platform platform = std::move(*Platform::create(profile()));
     platform.clipboard = std::make_unique<WatchedClipboard>(clipboard);
     platform.browser = std::make_unique<WatchedBrowser>(browsed);
+    platform.camera = std::make_unique<PictureCamera>(camera);
     if (adjustPlatform)
         adjustPlatform(platform);
 

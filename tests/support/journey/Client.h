@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "demo-service/DemoService.h"
+#include "support/journey/PictureCamera.h"
 #include "support/journey/Screen.h"
 #include "ui/navigation/QVX_BaseViewController.h"
 
@@ -43,6 +44,8 @@ public:
     // Read at each launch.
     Settings settings;
     std::function<void(Platform &)> adjustPlatform;
+
+    CameraScene camera;
 
     // What the app did to the world outside it.
     QString clipboard;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Camera.h"
+
+namespace fenniq {
+
+/// The default video device, through Qt Multimedia, whose back end is loaded only once a camera is opened.
+class DesktopCamera final : public Camera {
+public:
+    bool isPresent() const override;
+    std::unique_ptr<QObject> open(Listener listener) override;
+};
+
+} // namespace fenniq
