@@ -13,10 +13,13 @@ class CaptureSession final : public QObject {
 public:
     explicit CaptureSession(Camera::Listener listener)
     {
-        connect(&m_sink, &QVideoSink::videoFrameChanged, this, [deliver = listener.frame](const QVideoFrame &frame) {
-            if (frame.isValid())
-                deliver(frame.toImage());
-        }, Qt::QueuedConnection);
+        connect(
+            &m_sink, &QVideoSink::videoFrameChanged, this,
+            [deliver = listener.frame](const QVideoFrame &frame) {
+                if (frame.isValid())
+                    deliver(frame.toImage());
+            },
+            Qt::QueuedConnection);
         connect(&m_camera, &QCamera::errorOccurred, this, listener.refused, Qt::QueuedConnection);
 
         m_pipeline.setCamera(&m_camera);

@@ -12,7 +12,6 @@ class CameraFeed : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Belongs to a controller")
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
-    Q_PROPERTY(QImage frame READ frame NOTIFY frameChanged)
 
 public:
     enum State { Stopped, Readying, Running, Unavailable };

@@ -4,19 +4,23 @@
 
 namespace fenniq {
 
-void FrameView::setFrame(const QImage &frame)
+void FrameView::setFeed(CameraFeed *feed)
 {
-    m_frame = frame;
-    update();
-    emit frameChanged();
+    if (m_feed)
+        m_feed->disconnect(this);
+    m_feed = feed;
+    if (m_feed)
+        connect(m_feed, &CameraFeed::frameChanged, this, [this] { update(); });
+    emit feedChanged();
 }
 
 void FrameView::paint(QPainter *painter)
 {
-    QRectF target({}, QSizeF(m_frame.size()).scaled(size(), Qt::KeepAspectRatioByExpanding));
+    const QImage frame = m_feed ? m_feed->frame() : QImage();
+    QRectF target({}, QSizeF(frame.size()).scaled(size(), Qt::KeepAspectRatioByExpanding));
     target.moveCenter(boundingRect().center());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(target, m_frame);
+    painter->drawImage(target, frame);
 }
 
 } // namespace fenniq

@@ -1,28 +1,31 @@
 #pragma once
 
-#include <QImage>
+#include "ui/camera/CameraFeed.h"
+
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenniq {
 
-/// Fills itself with the middle of an image that changes many times a second: no cache, no fade.
+/// Fills itself with the middle of a camera's latest frame: no cache, no fade.
 class FrameView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage frame MEMBER m_frame WRITE setFrame NOTIFY frameChanged)
+    Q_PROPERTY(fenniq::CameraFeed *feed READ feed WRITE setFeed NOTIFY feedChanged)
 
 public:
     using QQuickPaintedItem::QQuickPaintedItem;
 
-    void setFrame(const QImage &frame);
+    CameraFeed *feed() const { return m_feed; }
+    void setFeed(CameraFeed *feed);
     void paint(QPainter *painter) override;
 
 signals:
-    void frameChanged();
+    void feedChanged();
 
 private:
-    QImage m_frame;
+    QPointer<CameraFeed> m_feed;
 };
 
 } // namespace fenniq

@@ -19,10 +19,11 @@ void PhotoCamera::keep()
 
 void presentCamera(QVX_BaseViewController &page, PhotoCamera::Taken taken)
 {
-    page.navigator().present<PhotoCamera>([opener = QPointer(&page), taken = std::move(taken)](const QImage &photo) {
-        if (opener)
-            taken(photo);
-    });
+    page.navigator().present<PhotoCamera>(
+        [opener = QPointer(&page), taken = std::move(taken)](const QImage &photo) {
+            if (opener)
+                taken(photo);
+        });
 }
 
 } // namespace fenniq

@@ -12,8 +12,7 @@ bool saveSharePicture(Context &context, const QImage &picture)
         return false;
     }
     platform.sound->playConfirmation();
-    context.hud.show(nullptr, PJProgressHUD::Success, "分享图已保存");
-    context.hud.hideAfter(std::chrono::milliseconds(1500));
+    context.hud.flash(nullptr, PJProgressHUD::Success, "分享图已保存");
     return true;
 }
 

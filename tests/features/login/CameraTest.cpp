@@ -15,7 +15,8 @@ using CameraPages = LoginJourney;
 /// The EAN-13 bar code 5901234123457.
 QImage barCode()
 {
-    const QByteArray modules = "10100010110100111011001100100110111101001110101010110011011011001000010101110010011101000100101";
+    const QByteArray modules =
+        "10100010110100111011001100100110111101001110101010110011011011001000010101110010011101000100101";
     QImage image(400, 120, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -33,7 +33,8 @@ protected:
         owner.tap("保存到相册");
         EXPECT_TRUE(waitUntil([&] { return owner.shows("身份卡已保存"); }));
 
-        const QFileInfoList saved = QDir(owner.services().platform.folders.pictures).entryInfoList(QDir::Files);
+        const QFileInfoList saved =
+            QDir(owner.services().platform.folders.pictures).entryInfoList(QDir::Files);
         EXPECT_EQ(saved.size(), 1);
         EXPECT_FALSE(saved.value(0).permissions() & (QFile::ReadGroup | QFile::ReadOther));
         return QImage(saved.value(0).filePath());
@@ -62,7 +63,8 @@ TEST_F(SignIn, ByPhone)
 TEST_F(SignIn, TheFormSendsOnlyWellFormedNumbersAndCountsOnAfterAFailure)
 {
     auto *page = app.navigator().push<RP_LoginController>();
-    for (const char *phone : {"", "23800138000", "1380013800", "+8613800138000", "138 0013800", "13800138000\n"}) {
+    for (const char *phone :
+         {"", "23800138000", "1380013800", "+8613800138000", "138 0013800", "13800138000\n"}) {
         SCOPED_TRACE(phone);
         EXPECT_FALSE(page->checkPhoneAndSendCode(phone));
         EXPECT_EQ(app.toasts.takeLast().second, "请输入手机号码。");
@@ -106,7 +108,8 @@ TEST_F(SignIn, WhateverGoesWrongTheSessionStaysAsItWas)
         service.faults().once(each.path, each.fault);
         page->checkPhoneLogin(kPhone, "123456");
         const PJProgressHUD &hud = app.context().hud;
-        ASSERT_SOON(app.toasted(each.shown, ToastKind::Error) || (hud.text() == each.shown && hud.mode() == PJProgressHUD::Text));
+        ASSERT_SOON(app.toasted(each.shown, ToastKind::Error)
+                    || (hud.text() == each.shown && hud.mode() == PJProgressHUD::Text));
         EXPECT_EQ(app.services().session.tokenBlob(), token);
     }
     EXPECT_EQ(app.navigator().top(), page);

@@ -26,9 +26,9 @@ Popup {
             radius: Theme.radiusSheet
 
             Column {
-                y: 26
+                y: 32
                 width: parent.width
-                spacing: 14
+                spacing: Theme.margin
 
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter

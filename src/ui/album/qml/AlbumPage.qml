@@ -35,6 +35,7 @@ Page {
             required property string sizeText
             required property bool chosen
 
+            objectName: "albumEntry"
             text: name
             file: picture
             shadeHeight: 0

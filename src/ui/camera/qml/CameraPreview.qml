@@ -13,7 +13,7 @@ Rectangle {
 
     FrameView {
         anchors.fill: parent
-        frame: root.feed.frame
+        feed: root.feed
     }
     Row {
         anchors.centerIn: parent
