@@ -50,9 +50,8 @@ void QVX_UserMCenterController::toggleFollow()
     // The request outlives the page: the opener must hear of a follow even if the user has gone back.
     const auto completion = [page = QPointer(this), &toasts = context().toasts,
                              followChanged = m_author.followChanged](const Answer &answer) {
-        if (!answer.ok() || answer.data.isNull()) {
-            if (!answer.failed() && !answer.ok() && !answer.message.isEmpty())
-                toasts.showToast(ToastKind::Error, answer.message);
+        if (!answer.accepted()) {
+            toasts.showToast(ToastKind::Error, answer.refusalText());
             return;
         }
         const bool following = answer.data == 1;

@@ -60,7 +60,7 @@ void QVX_CommentsMController::postComment(const QString &text)
 
     // The request outlives the sheet, since a comment counts against the quota either way.
     const auto completion = [sheet = QPointer(this), &userModel, text](const Answer &answer) {
-        if (!answer.ok() || answer.data.isNull())
+        if (!answer.accepted())
             return;
         userModel.edit([](UserInfoModel &user) {
             using Limits = std::numeric_limits<qint64>;
