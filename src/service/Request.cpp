@@ -9,14 +9,19 @@ Request Request::read(const QString &path, const QJsonObject &members)
 
 Request Request::change(const QString &path, const QJsonObject &members)
 {
-    Request request = read(path, members);
-    request.isRepeatable = false;
-    return request;
+    return read(path, members).once();
 }
 
 Request Request::bare(const QString &path, Body body, const QByteArray &contentType)
 {
     return {.path = path, .body = body, .contentType = contentType};
+}
+
+Request Request::once() const
+{
+    Request request = *this;
+    request.isRepeatable = false;
+    return request;
 }
 
 } // namespace fenniq

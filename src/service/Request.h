@@ -54,6 +54,9 @@ struct Request {
     static Request change(const QString &path, const QJsonObject &members);
     /// A request without parameters.
     static Request bare(const QString &path, Body body, const QByteArray &contentType = kJson);
+
+    /// The same request, never sent a second time.
+    Request once() const;
 };
 
 } // namespace fenniq

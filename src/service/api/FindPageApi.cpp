@@ -47,7 +47,7 @@ Request FindConfig()
 
 Request FindSignUp()
 {
-    return Request::bare("/app/api/publish/singIn", Request::Body::EmptyObject);
+    return Request::bare("/app/api/publish/singIn", Request::Body::EmptyObject).once();
 }
 
 Request FindDelegate()

@@ -50,7 +50,7 @@ Request AuthorCenter()
 
 Request ApplyCreator()
 {
-    return Request::bare("/app/api/creator/apply", Request::Body::Handshake);
+    return Request::bare("/app/api/creator/apply", Request::Body::Handshake).once();
 }
 
 Request LvlCenter()
