@@ -1,5 +1,8 @@
 #include "player/MpvWorker.h"
 
+#include "player/FittedSize.h"
+#include "service/pictures/ImageTools.h"
+
 #include <QFileInfo>
 #include <QTransform>
 
@@ -64,15 +67,9 @@ constexpr const char *kDescription = "${=current-tracks/video/demux-w:0} ${=curr
 
 enum Observed : quint64 { Position = 1, Buffering, AtEnd };
 
-/// Shrinks the picture to a few cells and spreads them out again.
-QImage frosted(const QImage &picture)
-{
-    const QSize cells = picture.size().scaled(14, 14, Qt::KeepAspectRatio).expandedTo({1, 1});
-    QImage result = picture.scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (int pass = 0; pass < 3; ++pass)
-        result = result.scaled(result.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return result;
-}
+/// A blurred picture has no detail to lose, so it is drawn small.
+constexpr QSize kBlurredSize{160, 160};
+constexpr qreal kBlurRadius = 10;
 
 /// libmpv leaves the fourth byte of a pixel undefined, where Qt relies on 0xff.
 void makeOpaque(QImage &picture)
@@ -312,8 +309,8 @@ bool MpvWorker::draw()
     if (!m_item.decoded || m_item.size.isEmpty())
         return false;
 
-    const QSize bounds = m_blurred ? QSize(160, 160) : m_viewport.isEmpty() ? m_item.size : m_viewport;
-    const QSize upright = m_item.size.scaled(bounds, Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QSize bounds = m_blurred ? kBlurredSize : m_viewport.isEmpty() ? m_item.size : m_viewport;
+    const QSize upright = fittedSize(m_item.size, bounds);
     QImage picture(m_item.rotation % 180 ? upright.transposed() : upright, QImage::Format_RGB32);
     if (picture.isNull())
         return false;
@@ -322,7 +319,7 @@ bool MpvWorker::draw()
     if (m_item.rotation)
         picture = picture.transformed(QTransform().rotate(m_item.rotation));
     if (m_blurred)
-        picture = frosted(picture);
+        picture = gaussianBlurred(picture, kBlurRadius);
 
     QMutexLocker lock(&m_frameMutex);
     const bool wasTaken = std::exchange(m_frame, {m_item.ticket, std::move(picture)}).image.isNull();

@@ -143,6 +143,7 @@ void QVX_PlayerView::replaceItem(Item item)
 {
     m_item = std::move(item);
     applyState();
+    emit addressChanged();
     emit positionChanged();
     emit frameChanged();
 }

@@ -15,6 +15,7 @@ class QVX_PlayerView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A page's controller owns its player")
+    Q_PROPERTY(QString address READ address NOTIFY addressChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY stateChanged)
@@ -70,6 +71,7 @@ public:
     QString durationText() const;
 
 signals:
+    void addressChanged();
     void stateChanged();
     void positionChanged();
     void frameChanged();

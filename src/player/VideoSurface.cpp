@@ -1,5 +1,7 @@
 #include "player/VideoSurface.h"
 
+#include "player/FittedSize.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 
@@ -33,7 +35,7 @@ QRectF VideoSurface::videoRect() const
         return {};
     // In whole device pixels, so that a frame is copied to the screen and not resampled.
     const QSize room = pixelSize();
-    const QSize picture = m_videoSize.scaled(room, Qt::KeepAspectRatio);
+    const QSize picture = fittedSize(m_videoSize, room);
     const QPoint corner((room.width() - picture.width()) / 2, (room.height() - picture.height()) / 2);
     return {QPointF(corner) / pixelRatio(), QSizeF(picture) / pixelRatio()};
 }

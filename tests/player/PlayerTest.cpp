@@ -103,7 +103,18 @@ TEST_F(Player, StartsAtASecondAndLoopsAtTheEnd)
 
     player.playVideoFrom(clip("blue.m3u8"), 2);
     ASSERT_SOON(ends == 2 && ticks.endsWith(1));
-    EXPECT_FALSE(player.failed());
+
+    // The slider's very end is no cut stream either.
+    for (const char *name : {"red-then-green.mp4", "blue.m3u8"}) {
+        player.playVideo(clip(name));
+        ASSERT_SOON(player.hasPicture());
+        ends = 0;
+        player.scrubTo(1);
+        player.endScrub();
+        ASSERT_SOON(ends > 0 || player.failed()) << name;
+        ASSERT_SOON(ticks.endsWith(1) || player.failed()) << name;
+        EXPECT_FALSE(player.failed()) << name;
+    }
 }
 
 TEST_F(Player, ThePagesPauseOutlastsANewVideoAndTheSliderStillMoves)

@@ -44,7 +44,8 @@ void makePictures(const QString &manifest, const QString &iconNames, const QStri
     QString resources;
     for (const Entry &entry : readManifest(manifest)) {
         const QString path = entry.isPackaged() ? "ui/" + entry.name : "bundled/" + entry.name + ".png";
-        if (!painter.paint(entry).save(output.filePath(path)))
+        // Readers go by the content, so a still picture can stand under a name that ends in ".gif".
+        if (!painter.paint(entry).save(output.filePath(path), "PNG"))
             throw Error("can't write " + path);
         if (!entry.isPackaged())
             resources += QString("<file alias=\"%1.png\">%2</file>\n").arg(entry.name, path);

@@ -35,8 +35,10 @@ struct VideoPager {
 
     QList<HomeVideoModel> videos;
     int currentIndex = 0;
-    /// Asks the opener for more. The receiver gets the whole list again.
+    /// Asks the opener for more, if it can have more. It must call the receiver with its whole list, also
+    /// when the page failed or the list has ended: see `PagedListBase::loadMore(done)`.
     std::function<void(const Receiver &)> loadData;
+    /// Called with false when the user wants a failed video fetched again; the pager then closes.
     std::function<void(bool)> goVerbOrRefreshActionHandler;
     /// Reports a video whose like, follow or rights changed in the pager.
     std::function<void(const HomeVideoModel &)> videoChanged;
@@ -73,7 +75,7 @@ struct LevelCentre {};
 struct Login {};
 struct BindPhone {};
 struct BindInviteCode {};
-/// Opened as an alert.
+/// Opened as an alert or a pop-up.
 struct IdentityCard {};
 struct Scanner {
     std::function<void(const QString &text)> scanned;

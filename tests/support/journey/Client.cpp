@@ -1,6 +1,7 @@
 #include "support/journey/Client.h"
 
 #include "app/QVX_TabBarViewController.h"
+#include "features/login/QVX_IDCardAlert.h"
 #include "support/Wait.h"
 
 #include <QQmlEngine>
@@ -87,6 +88,7 @@ void Client::start()
     if (!waitUntil(
             [&] { return navigator().find<QVX_TabBarViewController>() && services().userModel.userInfo(); }))
         throw std::runtime_error("The app never reached its tabs: " + texts().join(" | ").toStdString());
+    navigator().close(navigator().find<QVX_IDCardAlert>());
     settle();
 }
 

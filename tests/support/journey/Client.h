@@ -19,7 +19,8 @@ public:
 
     /// Starts the app, after ending its previous run, and returns at once.
     void launch();
-    /// Launches, and waits for the tab bar and the user's record.
+    /// Launches, and waits for the tab bar and the user's record. The reminder to save the identity card,
+    /// which greets every user without a phone, is closed.
     void start();
     void quit() { m_app.reset(); }
 

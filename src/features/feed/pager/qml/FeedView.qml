@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Fenniq.Feed
+import Fenniq.Ui
+
+// One feed of a pager, an item to a screen. Three cells take turns, so a swipe creates nothing.
+PageTurner {
+    id: root
+
+    required property FeedPager pager
+    property VideoFeed feed: pager.feed
+    // How much of the view lies under the tab bar: pictures run on there, texts and buttons keep clear.
+    property real bottomInset: 0
+    // What an empty feed says, and the title of its button if it has one.
+    property string emptyText
+    property string emptyAction
+
+    signal emptyActionClicked
+
+    index: feed.currentIndex
+    count: feed.count
+    clip: moving
+    onDragEnded: translation => pager.handleFeedDrag(translation)
+    // One turn for each push of a wheel or touchpad, however many events it brings.
+    onWheel: wheel => {
+        if (!wheelRest.running && Math.abs(wheel.angleDelta.y) > Math.abs(wheel.angleDelta.x))
+            pager.turn(wheel.angleDelta.y < 0 ? 1 : -1);
+        wheelRest.restart();
+    }
+
+    Timer {
+        id: wheelRest
+
+        interval: 150
+    }
+
+    Repeater {
+        model: root.count > 0 ? 3 : 0
+
+        QVX_HomeCollectionViewCell {
+            required property int index
+
+            y: Math.round((card.index - root.position) * height)
+            width: root.width
+            height: root.height
+            visible: card.index >= 0 && Math.abs(card.index - root.position) < 1 || current
+            bottomInset: root.bottomInset
+            pager: root.pager
+            card: root.feed.cells[index]
+            current: root.pager.feed === root.feed && card.index === root.index
+        }
+    }
+
+    LoadingDots {
+        objectName: "feedLoading"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.count > 0 ? (root.count - root.position) * root.height - root.bottomInset + Theme.margin : root.height / 2
+        visible: root.feed.loading && (root.count === 0 || root.position > root.count - 1)
+    }
+
+    QVX_ErrorView {
+        y: 170
+        visible: root.feed.barren
+        type: root.feed.unreachable && !root.emptyAction ? QVX_ErrorView.NoNetwork : QVX_ErrorView.NoData
+        picture: "iocn_kongkong.png"
+        text: root.emptyText
+        buttonText: root.emptyAction
+        onClicked: offline ? root.feed.loadIfEmpty() : root.emptyActionClicked()
+    }
+}

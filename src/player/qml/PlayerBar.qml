@@ -1,0 +1,89 @@
+import QtQuick
+import Fenniq.Player
+import Fenniq.Ui
+
+// The slider between the time played and the whole length.
+Item {
+    id: root
+
+    required property QVX_PlayerView player
+
+    Label {
+        id: played
+
+        objectName: "playedTime"
+        x: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        width: 38
+        elide: Text.ElideNone
+        text: root.player.playedText
+        size: Theme.fontSmall
+        opacity: 0.85
+    }
+    Label {
+        id: length
+
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        width: 38
+        elide: Text.ElideNone
+        horizontalAlignment: Text.AlignRight
+        text: root.player.durationText
+        size: Theme.fontSmall
+        opacity: 0.85
+    }
+
+    MouseArea {
+        id: slider
+
+        objectName: "playerSlider"
+        anchors.left: played.right
+        anchors.right: length.left
+        anchors.margins: Theme.gapTiny
+        height: parent.height
+        preventStealing: true
+        cursorShape: Qt.PointingHandCursor
+        Accessible.role: Accessible.Slider
+        Accessible.name: "播放进度"
+        onPressed: mouse => root.player.scrubTo(mouse.x / width)
+        onPositionChanged: mouse => root.player.scrubTo(mouse.x / width)
+        onReleased: root.player.endScrub()
+        onCanceled: root.player.endScrub()
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: slider.pressed ? 6 : 2
+            radius: height / 2
+            color: Theme.outline
+
+            Rectangle {
+                id: fill
+
+                width: Math.round(parent.width * root.player.progress)
+                height: parent.height
+                radius: parent.radius
+                color: Theme.text
+            }
+            Rectangle {
+                x: fill.width - width / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: slider.pressed ? 16 : 8
+                height: width
+                radius: width / 2
+                color: Theme.text
+            }
+        }
+    }
+
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.top
+        anchors.bottomMargin: Theme.gapLarge
+        visible: root.player.scrubbing
+        text: root.player.playedText + " / " + root.player.durationText
+        size: Theme.fontHeadline
+        bold: true
+    }
+}

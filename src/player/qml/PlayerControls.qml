@@ -1,0 +1,86 @@
+import QtQuick
+import Fenniq.Player
+import Fenniq.Ui
+
+// What lies over a video: tap to pause, double tap, the slider with its times, and the loading and failure views.
+Item {
+    id: root
+
+    required property QVX_PlayerView player
+    // The room that the slider's row takes at the bottom.
+    readonly property real barHeight: 40
+
+    signal doubleTapped(point position)
+    signal refetchRequested
+
+    Connections {
+        function onAddressChanged() {
+            singleTap.stop();
+        }
+
+        target: root.player
+    }
+    // A tap counts once it can no longer become a double tap.
+    Timer {
+        id: singleTap
+
+        interval: 250
+        onTriggered: root.player.togglePause()
+    }
+    MouseArea {
+        objectName: "videoTapArea"
+        anchors.fill: parent
+        onClicked: singleTap.restart()
+        onDoubleClicked: mouse => {
+            singleTap.stop();
+            root.doubleTapped(Qt.point(mouse.x, mouse.y));
+        }
+    }
+
+    Icon {
+        objectName: "pausedMark"
+        anchors.centerIn: parent
+        visible: root.player.pausedByUser
+        name: "playerPaused"
+        size: 76
+        scale: visible ? 1 : 1.5
+
+        Behavior on scale  {
+            NumberAnimation {
+                duration: Theme.quick
+            }
+        }
+    }
+
+    // It eases in late, so that an ordinary start shows no flash.
+    Spinner {
+        objectName: "playerLoading"
+        anchors.centerIn: parent
+        visible: root.player.loading
+        onVisibleChanged: easeIn.restart()
+
+        NumberAnimation on opacity  {
+            id: easeIn
+
+            from: 0
+            to: 1
+            duration: 900
+            easing.type: Easing.InQuint
+        }
+    }
+
+    PlayerFailedView {
+        anchors.fill: parent
+        visible: root.player.failed
+        onRetry: root.player.retry()
+        onRefetch: root.refetchRequested()
+    }
+
+    PlayerBar {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: root.barHeight
+        visible: root.player.hasPicture && !root.player.failed
+        player: root.player
+    }
+}

@@ -1,0 +1,93 @@
+#include "Watching.h"
+
+#include <QTest>
+
+namespace fenniq::test {
+namespace {
+
+using demo::Fault;
+
+class ListPager : public Watching {
+protected:
+    void open(const route::VideoPager &route)
+    {
+        startWith({kFirst});
+        ASSERT_TRUE(plays(kFirst));
+        const QVX_PlayerView &homePlayer = player();
+        app.navigator().presentAtOnce(route);
+        EXPECT_EQ(homePlayer.playerStatu(), QVX_PlayerView::PlayerStatu::Pause);
+    }
+};
+
+TEST_F(ListPager, FillsABareVideoAndClampsTheIndex)
+{
+    open({.videos = {{.id = kLandscape}, {.id = kSecond}}, .currentIndex = 7});
+    ASSERT_TRUE(plays(kSecond));
+    EXPECT_TRUE(app.shows(video(kSecond).title));
+    app.screenshot("pager");
+    swipe();
+    EXPECT_FALSE(pager().feed()->isLoading());
+
+    const QPoint slider = app.item("playerSlider")->mapToScene({100, 20}).toPoint();
+    QTest::mousePress(&app.window(), Qt::LeftButton, {}, slider);
+    EXPECT_FALSE(app.shows("favorItem"));
+    app.screenshot("pager-scrubbing");
+    QTest::mouseRelease(&app.window(), Qt::LeftButton, {}, slider);
+    EXPECT_TRUE(app.shows("favorItem"));
+
+    app.tap("返回");
+    ASSERT_TRUE(plays(kFirst));
+}
+
+TEST_F(ListPager, TakesMoreFromItsOpenerAndKeepsTheRightsItHas)
+{
+    route::VideoPager::Receiver receiver;
+    open({.videos = {{.id = kSecond}}, .loadData = [&](const auto &given) { receiver = given; }});
+    ASSERT_TRUE(plays(kSecond));
+    swipe();
+    ASSERT_TRUE(receiver && pager().feed()->isLoading());
+    receiver({{.id = kSecond}, {.id = kLandscape}});
+    EXPECT_FALSE(pager().feed()->isLoading());
+
+    swipe();
+    ASSERT_TRUE(plays(kLandscape));
+    swipe(200);
+    ASSERT_TRUE(plays(kSecond));
+    EXPECT_EQ(service.count(kRights), 2);
+
+    const QPointer page = app.top<QVX_AcountVideoPlayController>();
+    app.tap("返回");
+    ASSERT_SOON(!page);
+    receiver({{.id = kFirst}});
+}
+
+TEST_F(ListPager, WhatCannotPlayStopsThePreviousVideoAndLeavesNoHud)
+{
+    open({.videos = {{.id = kSecond}, {.title = "no id"}, {.id = kLandscape}}});
+    ASSERT_TRUE(plays(kSecond));
+    swipe();
+    EXPECT_FALSE(player().hasPicture() || app.showsHud());
+
+    service.faults().once(kRights, Fault::data(QJsonValue::Null));
+    service.faults().once(kRights, Fault::refuse(400, "视频已下架"));
+    swipe();
+    ASSERT_SOON(!app.showsHud());
+    EXPECT_TRUE(app.toasts.isEmpty());
+    swipe(-20);
+    ASSERT_SOON(app.toasted("视频已下架", ToastKind::Error));
+    swipe(-20);
+    ASSERT_TRUE(plays(kLandscape));
+}
+
+TEST_F(ListPager, FetchingAFailedVideoAgainRefreshesTheOpenerAndCloses)
+{
+    std::optional<bool> told;
+    service.world()->video(kSecond)->play = "file:///etc/hostname";
+    open({.videos = {{.id = kSecond}}, .goVerbOrRefreshActionHandler = [&](bool flag) { told = flag; }});
+    app.tap("重新获取");
+    EXPECT_EQ(told, false);
+    ASSERT_TRUE(plays(kFirst));
+}
+
+} // namespace
+} // namespace fenniq::test

@@ -1,0 +1,5 @@
+import QtQuick
+
+Rectangle {
+    required property QtObject controller
+}
