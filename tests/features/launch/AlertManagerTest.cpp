@@ -30,6 +30,7 @@ TEST_F(Alerts, AnOptionalUpdateAndTheHandshakeComeEvenAfterTheTabs)
 TEST_F(Alerts, AForcedUpdateStaysOverTheTabsAndCannotBeLeft)
 {
     service.world()->offerUpdate(true);
+    service.world()->newcomer.phone = "13800000000"; // Or the identity card would lie under the alert.
     service.faults().always(kPackage, Fault::hold());
     app.launch();
     ASSERT_SOON(app.shows("updateAlert"));
