@@ -109,6 +109,20 @@ TEST_F(AuthorTest, WithoutACodeItShowsTheUserAndFollowsNobody)
     EXPECT_EQ(service.count(kFollow), 0);
 }
 
+TEST_F(AuthorTest, TheGridKeepsALikeGivenInThePager)
+{
+    service.world()->video(1001)->likes = 41;
+    open("DEMO01");
+    app.tap("videoTile");
+    app.tap("点赞");
+    ASSERT_SOON(service.count("/app/api/video/like") == 1);
+    app.tap("back");
+    app.settle();
+    EXPECT_TRUE(app.shows("42"));
+    app.tap("videoTile");
+    ASSERT_SOON(app.shows("取消点赞"));
+}
+
 TEST_F(AuthorTest, HandsTheAuthorToTheChatAndTheWorksToThePager)
 {
     Context context(app.services());

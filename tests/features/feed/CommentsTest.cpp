@@ -1,3 +1,4 @@
+#include "demo-service/endpoints/Feed.h"
 #include "features/feed/author/QVX_UserMCenterController.h"
 #include "features/feed/comments/QVX_CommentsMController.h"
 #include "support/journey/Journey.h"
@@ -99,6 +100,23 @@ TEST_F(CommentsTest, AnAvatarLeadsToTheCommenterWhoseFollowIsReportedByCode)
 
     app.tap("followAuthor");
     ASSERT_SOON(followed == QStringList{"DEMO02"});
+}
+
+TEST_F(CommentsTest, FitsTheLandscapePageAndLeadsToAnUprightAuthorPage)
+{
+    service.world()->state<demo::Recommendations>().entries = {1003};
+    app.start();
+    app.tap("全屏观看");
+    ASSERT_SOON(app.window().width() > app.window().height());
+    app.tap("videoTapArea"); // Paused, the buttons don't fade away.
+    app.tap("评论");
+    ASSERT_SOON(app.shows("commenter"));
+    app.screenshot("comments-landscape");
+
+    app.tap("commenter");
+    ASSERT_SOON(app.top<QVX_UserMCenterController>() && app.window().width() < app.window().height());
+    app.tap("back");
+    ASSERT_SOON(app.window().width() > app.window().height());
 }
 
 } // namespace
