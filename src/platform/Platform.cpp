@@ -50,6 +50,7 @@ Result<Platform> Platform::create(const std::optional<QString> &profile)
     platform.camera = std::make_unique<DesktopCamera>();
     platform.browser = std::make_unique<DesktopBrowser>();
     platform.sound = std::make_unique<DesktopSound>();
+    platform.idleTimer = std::make_unique<DesktopIdleTimer>();
     return platform;
 }
 

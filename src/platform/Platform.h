@@ -7,6 +7,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Defaults.h"
 #include "platform/Folders.h"
+#include "platform/IdleTimer.h"
 #include "platform/Secrets.h"
 #include "platform/Sound.h"
 
@@ -24,6 +25,7 @@ struct Platform {
     std::unique_ptr<Camera> camera;
     std::unique_ptr<Browser> browser;
     std::unique_ptr<Sound> sound;
+    std::unique_ptr<IdleTimer> idleTimer;
 
     /// The Linux desktop. With a `profile` folder all state lives under it and the keychain is left alone.
     /// Fails when the app's folders can't be written.

@@ -57,17 +57,10 @@ struct BareWindow {
 /// The app, from its launch until the feed's first frame.
 struct PlayingApp {
     PlayingApp(const QString &line, const QString &profile)
-        : app(settingsFor(line), std::move(*Platform::create(profile)))
+        : app({.lines = {line}}, std::move(*Platform::create(profile)))
     {
         app.start();
         runUntilDrawn(app.window(), [&] { return findPlayer() && player->hasPicture(); });
-    }
-
-    static Settings settingsFor(const QString &line)
-    {
-        Settings settings;
-        settings.lines = {line};
-        return settings;
     }
 
     bool findPlayer()

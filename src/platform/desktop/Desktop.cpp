@@ -1,6 +1,8 @@
 #include "platform/desktop/Desktop.h"
 
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
@@ -27,6 +29,14 @@ void DesktopSound::playConfirmation()
 {
     if (const QString player = QStandardPaths::findExecutable("canberra-gtk-play"); !player.isEmpty())
         QProcess::startDetached(player, {"--id=complete"});
+}
+
+void DesktopIdleTimer::switchOff()
+{
+    const QString service = "org.freedesktop.ScreenSaver";
+    QDBusMessage inhibit =
+        QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
+    QDBusConnection::sessionBus().send(inhibit << QString("Fenniq") << QString("正在播放视频"));
 }
 
 } // namespace fenniq

@@ -2,6 +2,7 @@
 
 #include "platform/Browser.h"
 #include "platform/Clipboard.h"
+#include "platform/IdleTimer.h"
 #include "platform/Sound.h"
 
 namespace fenniq {
@@ -20,6 +21,12 @@ class DesktopBrowser final : public Browser {
 class DesktopSound final : public Sound {
 public:
     void playConfirmation() override;
+};
+
+/// Asks the desktop's screen saver, which forgets the request when this process leaves the bus.
+class DesktopIdleTimer final : public IdleTimer {
+public:
+    void switchOff() override;
 };
 
 } // namespace fenniq

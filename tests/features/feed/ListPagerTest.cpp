@@ -39,11 +39,16 @@ TEST_F(ListPager, FillsABareVideoAndClampsTheIndex)
     ASSERT_TRUE(plays(kFirst));
 }
 
-TEST_F(ListPager, TakesMoreFromItsOpenerAndKeepsTheRightsItHas)
+TEST_F(ListPager, TradesVideosWithItsOpenerAndKeepsTheRightsItHas)
 {
     route::VideoPager::Receiver receiver;
-    open({.videos = {{.id = kSecond}}, .loadData = [&](const auto &given) { receiver = given; }});
+    HomeVideoModel changed;
+    open({.videos = {{.id = kSecond}},
+          .loadData = [&](const auto &given) { receiver = given; },
+          .videoChanged = [&](const HomeVideoModel &video) { changed = video; }});
     ASSERT_TRUE(plays(kSecond));
+    app.tap("点赞");
+    EXPECT_TRUE(changed.id == kSecond && changed.is_my_like == true);
     swipe();
     ASSERT_TRUE(receiver && pager().feed()->isLoading());
     receiver({{.id = kSecond}, {.id = kLandscape}});

@@ -34,6 +34,10 @@ struct WatchedBrowser : Browser {
     QStringList &opened;
 };
 
+struct UntouchedIdleTimer : IdleTimer {
+    void switchOff() override {}
+};
+
 void failOnQmlWarnings()
 {
     static const QtMessageHandler previous =
@@ -72,6 +76,7 @@ void Client::launch()
     platform.clipboard = std::make_unique<WatchedClipboard>(clipboard);
     platform.browser = std::make_unique<WatchedBrowser>(browsed);
     platform.camera = std::make_unique<PictureCamera>(camera);
+    platform.idleTimer = std::make_unique<UntouchedIdleTimer>();
     if (adjustPlatform)
         adjustPlatform(platform);
 

@@ -78,6 +78,8 @@ void QVX_HomeViewController::clickKK()
 
 void QVX_HomeViewController::viewDidLoad()
 {
+    services().platform.idleTimer->switchOff();
+
     if (services().userModel.userInfo())
         remindOfIdentityCard();
     else

@@ -109,8 +109,9 @@ void FeedActions::openAdvertLink(int index)
 void FeedActions::openTag(int index)
 {
     const HomeVideoModel *video = currentVideo();
-    if (const auto id = video ? usableTags(*video).value(index).type_id : std::nullopt)
-        m_pager.page().navigator().push(route::TagDetail{.tagID = QString::number(*id)});
+    const QList<HomeCateModel> tags = video ? usableTags(*video) : QList<HomeCateModel>();
+    if (index >= 0 && index < tags.size())
+        m_pager.page().navigator().push(route::TagDetail{.tagID = QString::number(*tags[index].type_id)});
 }
 
 void FeedActions::timeAct()

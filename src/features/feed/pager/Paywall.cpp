@@ -48,7 +48,7 @@ void Paywall::offer()
 
 bool Paywall::isLocked(const HomeVideoModel &video, bool inLandscape) const
 {
-    const std::optional<qint64> key = video.auth_err ? video.auth_err->key : std::nullopt;
+    const qint64 key = video.auth_err ? video.auth_err->key.value_or(0) : 0;
     if (key == kMayWatch)
         return false;
     if (video.coins > 0)

@@ -26,6 +26,7 @@ VideoFeed::VideoFeed(Context &context, const route::VideoPager &handed)
 {
     m_isHandedOver = true;
     m_loadData = handed.loadData;
+    m_tellOpener = handed.videoChanged;
     for (const HomeVideoModel &video : handed.videos)
         m_items.append(FeedItem{video});
     moveTo(handed.currentIndex);
@@ -69,7 +70,13 @@ void VideoFeed::moveTo(int index)
 void VideoFeed::update(const std::function<bool(const HomeVideoModel &)> &matches,
                        const std::function<void(FeedItem &)> &change)
 {
-    if (m_items.update([&](const FeedItem &item) { return item.video() && matches(*item.video()); }, change))
+    const auto changeAndTell = [&](FeedItem &item) {
+        change(item);
+        if (m_tellOpener)
+            m_tellOpener(*item.video());
+    };
+    if (m_items.update([&](const FeedItem &item) { return item.video() && matches(*item.video()); },
+                       changeAndTell))
         emit changed();
 }
 

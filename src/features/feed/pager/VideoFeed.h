@@ -73,6 +73,7 @@ private:
 
     bool m_isHandedOver = false;
     decltype(route::VideoPager::loadData) m_loadData;
+    decltype(route::VideoPager::videoChanged) m_tellOpener;
     bool m_awaitsOpener = false;
 };
 
