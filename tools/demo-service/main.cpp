@@ -1,4 +1,5 @@
 #include "demo-service/DemoService.h"
+#include "demo-service/SampleAlbum.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addOptions({
         {"write-config", "Write a configuration for the client to <file> once the service listens.", "file"},
+        {"sample-album", "Make <folder> with sample pictures and videos, unless it exists.", "folder"},
         {"launch-advert", "Offer a launch advertisement."},
         {"notice", "Offer a system notice."},
         {"update", "Offer a newer version."},
@@ -53,6 +55,8 @@ int main(int argc, char *argv[])
             service.world()->offerNotice();
         if (parser.isSet("update"))
             service.world()->offerUpdate();
+        if (parser.isSet("sample-album"))
+            makeSampleAlbum(parser.value("sample-album"));
         if (parser.isSet("write-config"))
             writeConfig(parser.value("write-config"), service.lines());
         std::cout << "Demo service listening on " << service.url(Host::Api).toStdString() << std::endl;
