@@ -6,7 +6,7 @@
 
 namespace fenniq::demo {
 
-/// One change of a coin balance.
+/// One change of a balance.
 struct LedgerEntry {
     qint64 amount; ///< Negative for spending.
     qint64 balanceAfter;
@@ -30,6 +30,8 @@ struct Account {
 
     qint64 coins = 0;
     QList<LedgerEntry> ledger;
+    qint64 commissionCents = 0; ///< What promotion has earned and can be withdrawn.
+    QList<LedgerEntry> commissionLedger;
     int vipDays = 0;
     int creatorLevel = 0;
     qint64 creatorCoins = 0; ///< Earned from sold videos.
@@ -45,12 +47,20 @@ struct Account {
     int commentQuota() const { return isVip() ? 20 : 3; }
 
     /// Changes the balance and notes it in the ledger. False, and no change, when the coins don't suffice.
-    bool changeCoins(qint64 amount, const QString &reason)
+    bool changeCoins(qint64 amount, const QString &reason) { return book(coins, ledger, amount, reason); }
+    /// The same for the commission.
+    bool changeCommission(qint64 cents, const QString &reason)
     {
-        if (coins + amount < 0)
+        return book(commissionCents, commissionLedger, cents, reason);
+    }
+
+private:
+    static bool book(qint64 &balance, QList<LedgerEntry> &entries, qint64 amount, const QString &reason)
+    {
+        if (balance + amount < 0)
             return false;
-        coins += amount;
-        ledger.prepend({amount, coins, reason, QDateTime::currentDateTimeUtc()});
+        balance += amount;
+        entries.prepend({amount, balance, reason, QDateTime::currentDateTimeUtc()});
         return true;
     }
 };

@@ -175,6 +175,7 @@ void addSamples(World &world)
     world.newcomer.channel = "demo";
     world.newcomer.identityCard = "fenniq-demo-card:";
     world.newcomer.changeCoins(100, "新人礼（示例）");
+    world.newcomer.changeCommission(1288'50, "推广佣金（示例）");
 }
 
 } // namespace fenniq::demo

@@ -1,0 +1,71 @@
+#include "features/payments/exchange/QVX_ExchangeController.h"
+
+#include "features/payments/Acceptance.h"
+#include "service/api/MinePageApi.h"
+
+namespace fenniq {
+
+QVX_ExchangeController::QVX_ExchangeController(Context &context)
+    : TransactionController(context, "Payments/ExchangePage")
+{
+}
+
+void QVX_ExchangeController::setCode(const QString &code)
+{
+    if (code == m_code)
+        return;
+    m_code = code;
+    m_card = {};
+    emit changed();
+}
+
+bool QVX_ExchangeController::isRedeemed() const
+{
+    return fromJson<bool>(m_card["is_exchange"]).value_or(false);
+}
+
+void QVX_ExchangeController::commitAction()
+{
+    if (isRedeemed())
+        return;
+    if (m_code.isEmpty())
+        showToast(ToastKind::Error, "请填写兑换码。");
+    else if (hasCard())
+        requestExchange();
+    else
+        requestCodeInfo();
+}
+
+void QVX_ExchangeController::requestCodeInfo()
+{
+    transact(MinePageApi::ExchangeInfo(m_code.trimmed()),
+             std::bind_front(&QVX_ExchangeController::showCard, this), Hud{"验证中..."});
+}
+
+void QVX_ExchangeController::requestExchange()
+{
+    const auto completion = [this](const Answer &answer) {
+        if (!showCard(answer))
+            return;
+        showToast(ToastKind::Success, cardTitle().isEmpty() ? "兑换成功" : cardTitle());
+        m_code.clear();
+        emit changed();
+    };
+    transact(MinePageApi::ExchangeVIP(m_code.trimmed()), completion, Hud{"兑换中..."});
+}
+
+bool QVX_ExchangeController::showCard(const Answer &answer)
+{
+    if (answer.ok() && answer.data.isObject()) {
+        m_card = answer.data;
+        emit changed();
+        return true;
+    }
+    if (!answer.failed() && !isAccepted(answer)) {
+        context().hud.show(this, PJProgressHUD::Text, refusalText(answer));
+        context().hud.hideAfter(std::chrono::milliseconds(1500));
+    }
+    return false;
+}
+
+} // namespace fenniq

@@ -1,0 +1,63 @@
+#include "features/payments/records/OrderListController.h"
+
+#include "service/api/MinePageApi.h"
+#include "service/models/PaymentModels.h"
+
+namespace fenniq {
+namespace {
+
+enum Status { Unpaid, Paid, Cancelled };
+
+constexpr int kPageSize = 20;
+
+template <typename Order>
+Roles<Order> orderRoles(QString (*titleOf)(const Order &))
+{
+    const auto payment = [](const Order &order) -> QString {
+        return order.payment_name.value_or("支付宝") + "：" + order.real_amount.value_or("0") + "元";
+    };
+    const auto status = [](const Order &order) {
+        return order.status == Paid ? "已支付" : order.status == Cancelled ? "已取消" : "待支付";
+    };
+    const auto tone = [](const Order &order) {
+        return order.status == Paid ? "good" : order.status == Unpaid ? "waiting" : "bad";
+    };
+    return {{"title", titleOf},
+            {"payment", payment},
+            {"time", &Order::created_at},
+            {"orderNumber", &Order::trade_no},
+            {"status", status},
+            {"tone", tone},
+            {"offersHelp", [](const Order &order) { return order.status != Unpaid; }}};
+}
+
+QString planTitle(const VIPOrderModel &order)
+{
+    return order.vip_title.value_or("未知项目");
+}
+
+QString packageTitle(const CoinOrderModel &order)
+{
+    return QString("购买金币：%1").arg(order.coins.value_or(0));
+}
+
+} // namespace
+
+OrderListController::OrderListController(Context &context, Kind kind)
+    : RecordsController(context, "Payments/OrderList")
+{
+    if (kind == Kind::Vip)
+        setList({.request = MinePageApi::BuyVIPRecs, .pageSize = kPageSize}, orderRoles(planTitle));
+    else
+        setList({.request = MinePageApi::BuyCoinRecs, .pageSize = kPageSize}, orderRoles(packageTitle));
+}
+
+void OrderListController::copyAction(const QString &orderNumber)
+{
+    if (orderNumber.isEmpty())
+        return;
+    services().platform.clipboard->setText(orderNumber);
+    showToast(ToastKind::Success, "单号已复制");
+}
+
+} // namespace fenniq

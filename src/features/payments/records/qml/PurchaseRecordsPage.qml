@@ -1,0 +1,5 @@
+import Fenniq.Payments
+
+TabbedPage {
+    title: "充值记录"
+}

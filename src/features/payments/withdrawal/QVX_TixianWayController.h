@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/payments/withdrawal/WithdrawInfo.h"
+#include "ui/lists/ListModel.h"
+#include "ui/navigation/QVX_BaseViewController.h"
+
+namespace fenniq {
+
+/// The user's withdrawal accounts, to pick, delete or add to, and the way into the wallet instead.
+class QVX_TixianWayController : public fenniq::QVX_BaseViewController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Opened by the withdrawal page")
+    Q_PROPERTY(fenniq::ListModelBase *waysArr READ waysArr CONSTANT)
+
+public:
+    QVX_TixianWayController(Context &context, std::shared_ptr<WithdrawInfo> info,
+                            std::optional<qint64> chosenId);
+
+    ListModelBase *waysArr() { return &m_waysArr; }
+
+    Q_INVOKABLE void pick(int row);
+    Q_INVOKABLE void deleteWay(int row);
+    Q_INVOKABLE void addAccount();
+    Q_INVOKABLE void goWallet();
+
+signals:
+    void picked(std::optional<qint64> id);
+
+private:
+    void viewWillAppear() override { m_info->load(); }
+
+    const std::shared_ptr<WithdrawInfo> m_info;
+    ListModel<WithdrawWay> m_waysArr;
+};
+
+} // namespace fenniq

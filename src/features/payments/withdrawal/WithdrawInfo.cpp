@@ -1,0 +1,39 @@
+#include "features/payments/withdrawal/WithdrawInfo.h"
+
+#include "features/payments/Acceptance.h"
+#include "service/api/FindPageApi.h"
+
+namespace fenniq {
+
+void WithdrawInfo::load()
+{
+    m_loading.cancel();
+    m_loading =
+        m_context.services.sender.send(FindPageApi::FindWithDrawWays(), this, [this](const Answer &answer) {
+            if (!acceptOrToast(answer, m_context.toasts) || !answer.data.isObject())
+                return;
+            Figures figures = *answer.as<Figures>();
+            if (!answer.data["dataList"].isArray())
+                figures.dataList = m_figures.dataList;
+            m_figures = figures;
+            emit changed();
+        });
+}
+
+void WithdrawInfo::deleteWay(const WithdrawWay &way, QVX_BaseViewController *page)
+{
+    if (!way.type || m_deleting.isPending())
+        return;
+    const auto hud = m_context.hud.hold(page, PJProgressHUD::Spinner, "删除中");
+    const auto completion = [this, hud, id = way.id](const Answer &answer) {
+        if (!acceptOrToast(answer, m_context.toasts))
+            return;
+        m_figures.dataList.removeIf([id](const WithdrawWay &other) { return other.id == id; });
+        emit changed();
+        // The request names only a type, so the service alone knows which accounts are left.
+        load();
+    };
+    m_deleting = m_context.services.sender.send(FindPageApi::DeleteWithDrawWay(*way.type), this, completion);
+}
+
+} // namespace fenniq

@@ -1,0 +1,95 @@
+#include "PaymentsJourney.h"
+#include "core/Text.h"
+#include "features/payments/records/QVX_BillListController.h"
+#include "features/payments/records/QVX_ChargeRecsController.h"
+#include "features/payments/records/QVX_CoinUseRecsController.h"
+#include "features/payments/records/QVX_WithDrawHisController.h"
+
+namespace fenniq::test {
+namespace {
+
+class Records : public PaymentsJourney {
+protected:
+    void SetUp() override { app.start(); }
+
+    /// Opens a page whose first request is answered with these records, and whose later ones with none.
+    template <class Page>
+    void open(const QString &path, const char *records)
+    {
+        service.faults().always(path, Fault::data(QJsonObject{{"data", QJsonArray()}}));
+        service.faults().once(path, Fault::data(QJsonObject{{"data", parseJson(records)}}));
+        app.navigator().push<Page>();
+    }
+};
+
+TEST_F(Records, WithdrawalsShowTheirKindAndOnlyAFailureItsReason)
+{
+    const QString path = "/app/api/withdraw/withdrawal_log_list";
+    open<QVX_WithDrawHisController>(path, R"([
+        {"type": 2, "username": "林小满", "bank": "示例银行", "account": "6200", "amount": "120.50", "status": 3,
+         "fail": "卡号有误", "order_number": "A1", "created_at": "2024-05-01 10:00:00"},
+        {"type": 5, "account": "demo", "amount": 100, "status": 2, "fail": "旧原因"},
+        {"type": 1, "status": 4}])");
+    ASSERT_SOON(app.shows("失败原因：卡号有误") && app.shows("提现金额：120.50元") && app.shows("支付宝 提现")
+                && app.shows("支付宝账号：demo") && app.shows("已到账") && app.shows("提现金额：0U")
+                && app.shows("冻结") && app.shows("已经到底了"));
+    EXPECT_FALSE(app.showsTextContaining("旧原因") || app.showsTextContaining("6200"));
+    EXPECT_EQ(sent(path)["page_size"], 12);
+    app.screenshot("withdrawal-history");
+
+    service.faults().once(path, Fault::reply(demo::Reply::json({200, QJsonValue::Null, "请稍后"})));
+    app.top<QVX_WithDrawHisController>()->records()->refresh();
+    ASSERT_SOON(app.toasted("请稍后", ToastKind::Error));
+    EXPECT_TRUE(app.shows("冻结"));
+}
+
+TEST_F(Records, ABillsSignFollowsItsBalancesExactly)
+{
+    open<QVX_BillListController>("/app/api/log/change", R"([
+        {"amount": "1", "before_amount": "16777217", "after_amount": "16777216"},
+        {"amount": "0", "before_amount": "10", "after_amount": "10"},
+        {"amount": "5", "before_amount": "5"}])");
+    ASSERT_SOON(app.shows("-1金币") && app.shows("+0金币") && app.shows("-5金币") && app.shows("余额0金币"));
+}
+
+TEST_F(Records, CoinUsesAreNamedByTheirKind)
+{
+    service.world()->me().changeCoins(-20, "购买视频");
+    app.navigator().push<QVX_CoinUseRecsController>();
+    ASSERT_SOON(app.shows("视频购买") && app.shows("-20") && app.shows("80"));
+    app.screenshot("coin-uses");
+    EXPECT_EQ(sent("/app/api/log/coinsmore")["page_size"], 20);
+    EXPECT_FALSE(app.shows("已经到底了"));
+}
+
+TEST_F(Records, AnOrderWithoutANumberOffersHelpButNothingToCopy)
+{
+    open<QVX_ChargeRecsController>("/app/api/log/viporder", R"([{"status": 2}])");
+    ASSERT_SOON(app.shows("未知项目") && app.shows("已取消") && app.shows("联系客服"));
+    EXPECT_FALSE(app.shows("复制单号"));
+}
+
+TEST_F(Records, EveryPageSurvivesGarbledAnswers)
+{
+    using enum demo::Garble;
+    addAccounts();
+    Navigator &pages = app.navigator();
+    const std::pair<const char *, std::function<void()>> openers[] = {
+        {"/app/api/vip/lists", [&] { pages.push(route::VipCentre{}); }},
+        {"/app/api/coins/lists", [&] { pages.push(route::Wallet{}); }},
+        {"/app/api/withdraw/apply_dor_withdrawal_list", [&] { pages.push(route::Withdrawal{}); }},
+        {"/app/api/log/change", [&] { pages.push<QVX_BillListController>(); }}};
+    for (const demo::Garble garble : {NotJson, WrongTypes, WrongShape, NullMembers, Huge}) {
+        for (const auto &[path, openPage] : openers) {
+            service.forgetRequests();
+            service.faults().once(path, Fault::garble(garble));
+            openPage();
+            ASSERT_SOON(service.count(path) > 0);
+            app.tap("back");
+            EXPECT_EQ(pages.stack()->pages().size(), 1);
+        }
+    }
+}
+
+} // namespace
+} // namespace fenniq::test
