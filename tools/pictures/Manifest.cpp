@@ -9,7 +9,7 @@ namespace {
 
 Entry parseEntry(const QString &line)
 {
-    static const QRegularExpression entryForm(R"(^(\S+)\s+(\d+)(?:x(\d+))?((?:\s+\w+\([^)]*\))+)$)");
+    static const QRegularExpression entryForm(R"(^(\S.*?)\s+(\d+)(?:x(\d+))?((?:\s+\w+\([^)]*\))+)$)");
     static const QRegularExpression layerForm(R"((\w+)\(([^)]*)\))");
     static const QRegularExpression comma(R"(\s*,\s*)");
 

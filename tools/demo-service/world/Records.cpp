@@ -88,8 +88,9 @@ QJsonObject ownRecord(const World &world, const Account &user)
     record["is_vip"] = user.isVip() ? "y" : "n";
     record["vip_days_surplus"] = user.vipDays;
     record["user_vip_level"] = user.isVip() ? 1 : 0;
+    record["vip_title"] = user.isVip() ? "尊享会员" : "";
     if (user.isVip())
-        record["vip_title"] = "尊享会员";
+        record["play_num_notice"] = QString("无限观看，剩余%1天").arg(user.vipDays);
     record["video_surplus"] = freeViews;
     record["max_comment"] = user.commentQuota();
     record["comment_used"] = user.commentsToday;

@@ -23,7 +23,7 @@ Dialog {
             color: Qt.alpha(Theme.text, 0.88)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            maximumLineCount: 8
+            maximumLineCount: 14
             lineHeight: 1.15
         }
         Repeater {

@@ -12,6 +12,8 @@ Item {
     required property PagedListBase list
     required property Item header
     property bool refreshable: true
+    // How far down the empty view lies, where there is room.
+    property real emptyTop: 130
     property alias emptyText: placeholder.text
     property alias emptyPicture: placeholder.picture
     property alias emptyAction: placeholder.buttonText
@@ -69,7 +71,7 @@ Item {
     QVX_ErrorView {
         id: placeholder
 
-        y: Math.min(130, (root.height - height) / 2)
+        y: Math.min(root.emptyTop, (root.height - height) / 2)
         visible: root.count === 0 && !root.waiting && root.listState !== PagedListBase.Unasked && (offline || text !== "")
         type: root.listState === PagedListBase.Failed ? QVX_ErrorView.NoNetwork : QVX_ErrorView.NoData
         text: "暂无数据"

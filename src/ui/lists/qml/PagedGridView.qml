@@ -16,6 +16,7 @@ GridView {
     property alias emptyText: extras.emptyText
     property alias emptyPicture: extras.emptyPicture
     property alias emptyAction: extras.emptyAction
+    property alias emptyTop: extras.emptyTop
     property alias refreshable: extras.refreshable
     property string endText: "已经到底了"
 

@@ -13,6 +13,7 @@ ListView {
     property alias emptyPicture: extras.emptyPicture
     // The title of a button under the empty text.
     property alias emptyAction: extras.emptyAction
+    property alias emptyTop: extras.emptyTop
     property alias refreshable: extras.refreshable
     property string endText: "已经到底了"
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/lists/PagedList.h"
+#include "ui/navigation/QVX_BaseViewController.h"
+
+namespace fenniq {
+
+/// One flavour tag: its description above its videos.
+class QVX_KWDetailController : public fenniq::QVX_BaseViewController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Opened through the navigator")
+    Q_PROPERTY(fenniq::PagedListBase *videos READ videos CONSTANT)
+    Q_PROPERTY(QString title MEMBER m_title NOTIFY changed)
+    Q_PROPERTY(QString description MEMBER m_description NOTIFY changed)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    /// The picture that lends the page its colours.
+    Q_PROPERTY(QString backdrop READ backdrop NOTIFY changed)
+    Q_PROPERTY(bool collected MEMBER m_collected NOTIFY collectedChanged)
+
+public:
+    QVX_KWDetailController(Context &context, const route::TagDetail &route);
+
+    PagedListBase *videos() { return &m_videos; }
+    QString countText() const;
+    QString backdrop() const;
+
+    Q_INVOKABLE void openPlayer(int row);
+    Q_INVOKABLE void toggleCollect();
+
+signals:
+    void changed();
+    void collectedChanged(bool collected);
+
+private:
+    void viewDidLoad() override;
+    void loadDetail();
+    void setCollected(bool collected);
+
+    const QString m_tagId;
+    QString m_title;
+    QString m_description;
+    bool m_collected = false;
+    PagedList<HomeVideoModel> m_videos;
+    RequestHandle m_detail;
+    RequestHandle m_toggle;
+};
+
+} // namespace fenniq

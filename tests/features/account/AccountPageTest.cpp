@@ -1,0 +1,250 @@
+#include "AccountJourney.h"
+
+#include "features/account/home/AccountList.h"
+#include "features/account/home/QVX_AcountNewController.h"
+
+#include <QQmlComponent>
+
+namespace fenniq::test {
+namespace {
+
+constexpr auto kLikes = "/app/api/video/like/list";
+
+class AccountPage : public AccountJourney {
+protected:
+    PagedListBase &list(int index)
+    {
+        const auto *page = app.navigator().stack()->pages().first()->findChild<QVX_AcountNewController *>();
+        return *static_cast<AccountList *>(page->pageAt(index))->rows();
+    }
+};
+
+TEST(AccountHeader, ReadsTheRecord)
+{
+    using Header = QVX_AcountNewHeaderView;
+    const struct {
+        QJsonObject record;
+        QString Header::*part;
+        QString text;
+    } cases[] = {
+        {{{"bind_mobile", "13800138000"}}, &Header::phone, "138*******8000"},
+        {{{"bind_mobile", "1380013800"}}, &Header::phone, "登录/注册"},
+        {{{"vip_title", ""}}, &Header::vipTitle, "会员中心"},
+        {{}, &Header::vipTitle, ""},
+        {{{"is_vip", "y"}, {"video_surplus", 3}}, &Header::viewsLeft, "无限"},
+        {{{"is_vip", "y"}}, &Header::vipBadge, "v0.png"},
+        {{{"coins", 0}}, &Header::coinIntro, "充值享好礼"},
+        {{{"coins", 12000}}, &Header::coinIntro, "金币余额:12000"},
+        {{{"invite", 7}}, &Header::praise, "7"},
+        {{{"invite", 7}, {"like", 15000}}, &Header::praise, "1.50W"},
+        {{}, &Header::fans, "42"},
+    };
+    for (const auto &[record, part, text] : cases) {
+        Header header;
+        header.refreshUserInfo({.fans = 42});
+        header.refreshUserInfo(*fromJson<UserInfoModel>(record));
+        EXPECT_EQ(header.*part, text);
+    }
+}
+
+TEST_F(AccountPage, LikedVideosGoPastOnePageAndIntoThePager)
+{
+    for (qint64 id = 1001; id <= 1030; ++id)
+        service.world()->me().likes.append(id);
+    service.world()->me().purchases = {1007, 1027};
+    openAccount();
+    ASSERT_SOON(app.shows("我的喜欢30") && app.shows("我的购买2"));
+    app.screenshot("account");
+
+    ASSERT_SOON((app.dragFrom({195, 700}, {0, -560}), list(0).count() == 30));
+    app.screenshot("account-liked");
+
+    const QString title = service.world()->video(1020)->title;
+    app.tap(title);
+    ASSERT_SOON(!app.shows("我的喜欢30"));
+    app.press(Qt::Key_Escape);
+    ASSERT_SOON(app.shows("我的喜欢30"));
+    EXPECT_NE(list(0).state(), PagedListBase::Refreshing);
+    EXPECT_EQ(list(0).count(), 30) << "The grid is as the user left it.";
+}
+
+TEST_F(AccountPage, AnEmptyListLeadsHomeAndReloadsOnReturn)
+{
+    openAccount();
+    ASSERT_SOON(app.shows("暂无喜欢的视频，去点击喜欢视频吧"));
+    app.screenshot("account-empty");
+    app.tap("去喜欢");
+    ASSERT_SOON(!app.shows("去喜欢"));
+
+    service.world()->me().likes = {1001};
+    app.tap("我的");
+    ASSERT_SOON(app.shows("我的喜欢1"));
+}
+
+TEST_F(AccountPage, SomePagesSkipOneReloadButAnotherAccountNeverSeesOldRows)
+{
+    service.world()->me().likes = {1001};
+    openAccount();
+    ASSERT_SOON(app.shows("我的喜欢1"));
+    service.world()->me().likes = {1001, 1002};
+    service.world()->me().coins = 7;
+
+    app.tap("设置");
+    app.tap("back");
+    ASSERT_SOON(app.shows("金币余额:7"));
+    EXPECT_EQ(service.count(kLikes), 1);
+
+    app.tap("编辑资料");
+    app.tap("back");
+    ASSERT_SOON(app.shows("我的喜欢2"));
+
+    app.tap("设置");
+    service.faults().always(kLikes, demo::Fault::hold());
+    app.services().userModel.setUserInfo({.code = "OTHER"});
+    EXPECT_EQ(list(0).count(), 0);
+}
+
+TEST_F(AccountPage, AnnouncesANewMembershipOnce)
+{
+    openAccount();
+    int announced = 0;
+    QObject listener;
+    QObject::connect(&app.services().session, &Session::kUserLoginSuccessfully, &listener,
+                     [&] { ++announced; });
+    service.world()->me().vipDays = 30;
+    pullToRefresh();
+    ASSERT_SOON(app.shows("尊享会员") && app.shows("无限"));
+    app.screenshot("account-vip");
+
+    service.world()->me().coins = 7;
+    pullToRefresh();
+    ASSERT_SOON(app.shows("金币余额:7"));
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(AccountPage, RemindsOnceOfTheIdentityCardAndCopiesTheCode)
+{
+    service.world()->me().phone.clear();
+    openAccount();
+    ASSERT_SOON(app.navigator().alerts()->top());
+    app.press(Qt::Key_Escape);
+    app.tap("signIn");
+    app.tap("back");
+
+    app.longPress("shareBar");
+    EXPECT_FALSE(app.navigator().alerts()->top());
+    EXPECT_EQ(app.clipboard, "邀请码：" + app.userCode());
+    EXPECT_EQ(app.toasts.count({ToastKind::Success, "验证码已上线"}), 1);
+}
+
+TEST_F(AccountPage, FollowsLeadToTheAuthor)
+{
+    service.world()->me().follows = {"DEMO03", "DEMO01", "DEMO05", "DEMO02"};
+    const QString nick = service.world()->account("DEMO01")->nick;
+    openAccount();
+    app.tap("关注");
+    ASSERT_SOON(app.shows(nick));
+    app.screenshot("follows");
+    app.tap(nick);
+    ASSERT_SOON(service.count("/app/api/user/data") == 1);
+    EXPECT_EQ(lastParameters("/app/api/user/data")["code"], "DEMO01");
+}
+
+TEST_F(AccountPage, AnApplicantNeedsEnoughWorksAndIsToldOfARefusal)
+{
+    openAccount();
+    app.tap("等级中心");
+    ASSERT_SOON(app.shows("作品数量 0/3") && app.shows("未认证"));
+    app.screenshot("level-applicant");
+    app.tap("申请创作者");
+    EXPECT_TRUE(app.toasted("需要上传共3部视频"));
+    EXPECT_EQ(service.count("/app/api/creator/apply"), 0);
+
+    for (int clip = 0; clip < 3; ++clip)
+        service.world()->addVideo("作品", app.userCode(), clip);
+    app.navigator().showTab(Tab::Account);
+    app.tap("等级中心");
+    ASSERT_SOON(app.shows("作品数量 3/3"));
+    app.tap("申请创作者");
+    ASSERT_SOON(app.toasted("申请已通过", ToastKind::Success));
+    app.tap("申请创作者");
+    ASSERT_SOON(app.toasted("您已经是创作者了", ToastKind::Error));
+
+    app.tap("back");
+    app.tap("等级中心");
+    ASSERT_SOON(app.shows("创作者等级 LV1") && app.shows("作品数量 3") && !app.shows("申请创作者"));
+    app.screenshot("level-creator");
+}
+
+TEST_F(AccountPage, TheInviteViewsShowTheCodeAndReportTaps)
+{
+    openAccount();
+    QQmlComponent table(app.window().engine());
+    table.setData(R"(import QtQuick
+        import Fenniq.Account
+        Column {
+            property alias page: footer.page
+            property string taps
+            width: 390
+            QVX_InviteSectionHeader {}
+            QVX_InviteCell {}
+            QVX_InviteSectionFooter { id: footer; onButtonClicked: tag => parent.taps += tag + " " }
+        })",
+                  QUrl("qrc:/InviteTable.qml"));
+    const std::unique_ptr<QObject> view(
+        table.createWithInitialProperties({{"page", QVariant::fromValue(app.navigator().top())}}));
+    ASSERT_TRUE(view) << table.errorString().toStdString();
+    qobject_cast<QQuickItem *>(view.get())->setParentItem(app.item("accountScroller")->parentItem());
+
+    ASSERT_SOON(app.shows("奖励VIP") && app.shows("--天") && app.shows(app.userCode()));
+    for (const char *name : {"复制链接分享", "保存图片分享", "我的邀请码"})
+        app.tap(name);
+    EXPECT_EQ(view->property("taps").toString(), "100 101 102 ");
+}
+
+class GarbledAccount : public AccountJourney, public testing::WithParamInterface<demo::Garble> {};
+
+TEST_P(GarbledAccount, EveryPageOpensAndCloses)
+{
+    service.world()->me().tags = {1, 2};
+    service.world()->me().likes = {1001};
+    service.world()->me().follows = {"DEMO01"};
+    openAccount();
+    ASSERT_SOON(app.shows("我的口味"));
+    service.faults().always("/app/api/*", demo::Fault::garble(GetParam()));
+    const auto waitForAnswers = [&] {
+        const auto isLoading = [](const QQuickItem *view) {
+            const auto *list = qobject_cast<PagedListBase *>(view->property("list").value<QObject *>());
+            return list && list->isLoading();
+        };
+        const std::function<bool(const QQuickItem *)> waits = [&](const QQuickItem *item) {
+            return isLoading(item) || std::ranges::any_of(item->childItems(), waits);
+        };
+        app.settle();
+        ASSERT_SOON(!app.showsHud() && !waits(app.window().contentItem()));
+    };
+
+    const QList<QStringList> walks{
+        {"关注"}, {"口味管理", "更多"}, {"编辑资料", "点击更换头像"}, {"等级中心"}, {"设置"}};
+    for (const QStringList &taps : walks) {
+        for (const QString &name : taps) {
+            app.tap(name);
+            waitForAnswers();
+        }
+        for (qsizetype depth = 0; depth < taps.size(); ++depth)
+            app.tap("back");
+    }
+    app.tap("我的口味");
+    waitForAnswers();
+    app.navigator().push(route::TagDetail{.tagID = "1"});
+    waitForAnswers();
+    app.tap("back");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GarbledAccount,
+                         testing::Values(demo::Garble::NotJson, demo::Garble::WrongTypes,
+                                         demo::Garble::WrongShape, demo::Garble::NullMembers,
+                                         demo::Garble::Huge));
+
+} // namespace
+} // namespace fenniq::test
