@@ -17,6 +17,8 @@ struct PictureShape {
     qreal radius = 0;
     qreal blur = 0;
     QColor tint = {};
+    /// Whether the result is worth a place in the memory cache.
+    bool keep = true;
 
     /// Equal for shapes that give the same pixels.
     QString key() const;

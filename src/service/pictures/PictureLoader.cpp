@@ -160,7 +160,8 @@ void PictureLoader::deliver(const WeakWaiter &waiter, const DecodedPicture &pict
 {
     const auto complete = [this, waiter, picture, data] {
         if (const auto stillWaiting = waiter.lock()) {
-            remember(stillWaiting->key, picture);
+            if (stillWaiting->shape.keep)
+                remember(stillWaiting->key, picture);
             stillWaiting->transfer.reset();
             std::exchange(stillWaiting->completion, {})(picture, data);
         }

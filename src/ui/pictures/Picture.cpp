@@ -61,8 +61,12 @@ std::optional<PictureSource> Picture::content() const
 PictureShape Picture::shape() const
 {
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    return {(size() * ratio).toSize(), Qt::AspectRatioMode(m_fillMode), m_radius * ratio, m_blur * ratio,
-            m_color};
+    return {(size() * ratio).toSize(),
+            Qt::AspectRatioMode(m_fillMode),
+            m_radius * ratio,
+            m_blur * ratio,
+            m_color,
+            m_keep};
 }
 
 /// Drops the old picture at once: a reused row must never show the picture of the row before.

@@ -39,6 +39,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(qreal blur MEMBER m_blur NOTIFY shapeChanged)
     /// When set, the picture's outline is filled with this colour.
     Q_PROPERTY(QColor color MEMBER m_color NOTIFY shapeChanged)
+    /// False for large pictures that pass by once, which would only crowd the others out of the memory cache.
+    Q_PROPERTY(bool keep MEMBER m_keep NOTIFY shapeChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     /// Width by height of the loaded picture, 0 until it is ready. With only a width, the item still loads.
     Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY statusChanged)
@@ -91,6 +93,7 @@ private:
     qreal m_radius = 0;
     qreal m_blur = 0;
     QColor m_color;
+    bool m_keep = true;
     Status m_status = Null;
     qreal m_aspectRatio = 0;
 

@@ -37,6 +37,9 @@ QVX_HomeViewController::QVX_HomeViewController(Context &context)
                .authorNeedsRights = true,
                .onRefetch = [this] { m_feeds[Recommend].loadMore(); }})
 {
+    // The answer travels while the view is being built.
+    m_feeds[Recommend].loadIfEmpty();
+
     // QML would otherwise take what feedAt() returns for its own.
     for (VideoFeed &feed : m_feeds)
         QQmlEngine::setObjectOwnership(&feed, QQmlEngine::CppOwnership);

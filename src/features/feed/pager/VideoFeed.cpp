@@ -15,9 +15,10 @@ VideoFeed::VideoFeed(Context &context, Paging paging, WhenExhausted whenExhauste
 {
     connect(&m_items, &PagedListBase::stateChanged, this, &VideoFeed::loadingChanged);
     connect(&m_items, &PagedListBase::rowsInserted, this, [this](const QModelIndex &, int first) {
-        emit changed();
+        // In this order, the first video loads while the view builds its cells.
         if (first == 0)
             emit currentItemChanged();
+        emit changed();
     });
 }
 

@@ -22,6 +22,7 @@ Rectangle {
         source: root.card.cover
         placeholder: "playCellBg.png"
         fillMode: Picture.Fit
+        keep: false
     }
     VideoSurface {
         id: surface
