@@ -2,6 +2,10 @@
 
 #include "features/account/home/AccountList.h"
 #include "features/account/home/QVX_AcountNewController.h"
+#include "features/payments/exchange/QVX_ExchangeController.h"
+#include "features/payments/purchase/QVX_MyWalletControlller.h"
+#include "features/payments/purchase/QVX_VIPCenterController.h"
+#include "features/payments/withdrawal/QVX_TixiController.h"
 
 #include <QQmlComponent>
 
@@ -16,6 +20,14 @@ protected:
     {
         const auto *page = app.navigator().stack()->pages().first()->findChild<QVX_AcountNewController *>();
         return *static_cast<AccountList *>(page->pageAt(index))->rows();
+    }
+
+    template <class Page>
+    void visit(const QString &entry)
+    {
+        app.tap(entry);
+        EXPECT_TRUE(app.top<Page>()) << entry.toStdString();
+        app.tap("back");
     }
 };
 
@@ -135,6 +147,15 @@ TEST_F(AccountPage, RemindsOnceOfTheIdentityCardAndCopiesTheCode)
     EXPECT_FALSE(app.navigator().alerts()->top());
     EXPECT_EQ(app.clipboard, "邀请码：" + app.userCode());
     EXPECT_EQ(app.toasts.count({ToastKind::Success, "验证码已上线"}), 1);
+}
+
+TEST_F(AccountPage, LeadsToThePagesOfMoney)
+{
+    openAccount();
+    visit<QVX_VIPCenterController>("vipCard");
+    visit<QVX_MyWalletControlller>("walletCard");
+    visit<QVX_TixiController>("提现管理");
+    visit<QVX_ExchangeController>("VIP兑换");
 }
 
 TEST_F(AccountPage, FollowsLeadToTheAuthor)
