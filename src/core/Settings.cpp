@@ -46,6 +46,7 @@ constexpr Entry kEntries[] = {
     {"pictures", "header_name", &Settings::imageHeaderName, kHeaderName},
     {"pictures", "header_value", &Settings::imageHeaderValue, kAnyText},
     {"hosts", "public_address", &Settings::publicAddressHost, kOptionalHost},
+    {"hosts", "creator_pages", &Settings::creatorPagesHost, kOptionalHost},
 };
 
 QString unquoted(const QString &text)

@@ -24,6 +24,8 @@ struct Settings {
 
     /// [hosts] public_address: the service that tells this machine's public address. Unset, none is asked.
     QString publicAddressHost;
+    /// [hosts] creator_pages: where the creator centre's tips are. Unset, they are on the line in use.
+    QString creatorPagesHost;
 
     /// The file that is read when none is named: "fenniq/fenniq.ini" in the XDG config folder.
     static QString defaultPath();

@@ -15,9 +15,25 @@ struct Context {
     {
     }
 
+    /// The one `T` of this run, for what a feature keeps beyond its pages. It is made from the context on
+    /// first use.
+    template <class T>
+    T &shared()
+    {
+        std::shared_ptr<void> &slot = m_shared[typeid(T)];
+        if (!slot)
+            slot = std::make_shared<T>(*this);
+        return *static_cast<T *>(slot.get());
+    }
+
     Services &services;
     PJAlert toasts;
     PJProgressHUD hud;
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_shared;
+
+public:
     Navigator navigator; ///< Last, so that the pages go before anything they use.
 };
 

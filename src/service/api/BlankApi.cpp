@@ -59,6 +59,24 @@ Request UpFile(const ChunkFields &fields, const QByteArray &file)
             .isAnswerPlain = true};
 }
 
+Request postChunk(const ChunkFields &fields, const QByteArray &chunk)
+{
+    const QByteArray boundary = "BOUNDARY";
+    const Fields texts = fields.toFields();
+    const bool clashes = chunk.contains(boundary) || Address::query(texts).contains(boundary);
+    Multipart form = clashes ? Multipart() : Multipart(boundary);
+    form.addFields(texts);
+    form.addFile("filename", "tmp.mp4", fields.type + u' ', chunk); // The server is used to the blank.
+    return {.host = Request::Host::ChunkServer,
+            .path = "/uploads",
+            .bytes = form.body(),
+            .contentType = form.contentType(),
+            .sendsToken = false,
+            .isAnswerPlain = true,
+            .isRepeatable = false,
+            .timeout = std::chrono::seconds(20)};
+}
+
 Request Merge(const MergeFields &fields)
 {
     return get({{"status", "chunksMerge"},

@@ -26,6 +26,8 @@ Request check(const QString &md5);
 /// Asks whether the server has one chunk. `md5` is the upload's unique file name; `index` counts from 0.
 Request chunkCheck(const QString &md5, qint64 size, qint64 index);
 Request UpFile(const ChunkFields &fields, const QByteArray &file);
+/// Sends one chunk, and never a second time. The answer "ok" means that it is stored.
+Request postChunk(const ChunkFields &fields, const QByteArray &chunk);
 Request Merge(const MergeFields &fields);
 
 } // namespace fenniq::BlankApi

@@ -7,8 +7,10 @@ Pressable {
 
     property bool selected: false
     property real maximumWidth: 240
+    property alias icon: glyph.name
+    readonly property real iconRoom: icon ? glyph.size : 0
 
-    implicitWidth: Math.min(label.implicitWidth + 28, maximumWidth)
+    implicitWidth: Math.min(label.implicitWidth + iconRoom + 28, maximumWidth)
     implicitHeight: 32
     Accessible.selected: selected
 
@@ -19,11 +21,21 @@ Pressable {
         border.width: root.selected ? 1 : 0
         border.color: Theme.accent
     }
+    Icon {
+        id: glyph
+
+        anchors.right: label.left
+        anchors.rightMargin: 2
+        anchors.verticalCenter: parent.verticalCenter
+        visible: name !== ""
+        size: 14
+    }
     Label {
         id: label
 
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - Theme.margin)
+        anchors.horizontalCenterOffset: root.iconRoom / 2
+        width: Math.min(implicitWidth, root.width - root.iconRoom - Theme.margin)
         text: root.text
         color: root.selected ? Theme.text : Theme.textSecondary
         maximumLineCount: 1

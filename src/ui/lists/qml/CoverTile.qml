@@ -7,6 +7,7 @@ Pressable {
 
     property alias source: picture.source
     property alias file: picture.file
+    property alias image: picture.image
     property alias placeholder: picture.placeholder
     property alias radius: picture.radius
     // How far up the darkening reaches; 0 for none.

@@ -1,0 +1,60 @@
+import QtQuick
+import Fenniq.Ui
+import Fenniq.Creator
+
+Popup {
+    id: root
+
+    required property QVX_ShitAlert controller
+
+    owner: controller
+    dim: "#B8000000"
+
+    Item {
+        anchors.fill: parent
+        opacity: root.progress
+
+        // Shines through the dimming, where the page has its button.
+        UploadButton {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            y: (Theme.navBarHeight + Theme.statusBarHeight / 2 - height) / 2
+            onClicked: root.controller.close()
+        }
+        Column {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            y: Theme.navBarHeight
+            spacing: Theme.gap
+
+            Icon {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.gap
+                name: "jiantou.png"
+                size: 48
+                rotation: 180
+            }
+            Rectangle {
+                width: 180
+                height: 50
+                radius: Theme.radiusLarge
+                gradient: Sweep {
+                }
+
+                Label {
+                    anchors.centerIn: parent
+                    text: "点击这里上传视频"
+                    size: Theme.fontLarge
+                    bold: true
+                }
+            }
+            Button {
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 38
+                kind: Button.Outline
+                text: "我知道了"
+                onClicked: root.controller.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Fenniq.Ui
+import Fenniq.Creator
+
+Page {
+    id: root
+
+    required property QVX_AgreementController controller
+
+    owner: controller
+    title: controller.title
+
+    WebView {
+        width: parent.width
+        height: foot.y
+        controller: root.controller
+    }
+    BottomBar {
+        id: foot
+
+        Button {
+            width: parent.width
+            text: "同意"
+            onClicked: root.controller.ty()
+        }
+    }
+}

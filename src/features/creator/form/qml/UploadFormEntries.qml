@@ -1,0 +1,129 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Fenniq.Ui
+import Fenniq.Creator
+
+// The cover, title, price and tags of the upload form.
+ScrollColumn {
+    id: root
+
+    required property QVX_UpDetailHeadView entries
+
+    component Hint: Label {
+        width: parent.width
+        visible: text !== ""
+        wrapMode: Text.Wrap
+        maximumLineCount: 4
+        color: Theme.textMuted
+        size: Theme.fontSmall
+    }
+
+    CaptionedCard {
+        caption: "视频封面"
+
+        Row {
+            spacing: Theme.gap
+
+            Picture {
+                id: cover
+
+                width: 112
+                height: 112
+                image: root.entries.cover
+                placeholder: "playCellBg.png"
+                radius: Theme.radius
+
+                CornerLabel {
+                    text: root.entries.timeLong
+                }
+            }
+            Pressable {
+                width: root.width - 4 * Theme.margin - cover.width - Theme.gap
+                height: cover.height
+                text: "上传封面"
+                onClicked: root.entries.pickCover()
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: Theme.fill
+                }
+                Column {
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.gap
+
+                    Icon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "iocn_up.png"
+                        size: 28
+                        color: Theme.textSecondary
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "上传封面"
+                    }
+                    Hint {
+                        horizontalAlignment: Text.AlignHCenter
+                        maximumLineCount: 2
+                        text: root.entries.coverHint
+                    }
+                }
+            }
+        }
+    }
+    CaptionedCard {
+        caption: "视频标题"
+
+        TextField {
+            objectName: "titleField"
+            width: parent.width
+            fontSize: 13
+            placeholder: "为您的视频写个吸引人的标题吧（4-24个字）"
+            text: root.entries.title
+            onEdited: root.entries.title = text
+        }
+    }
+    CaptionedCard {
+        caption: "视频价格"
+
+        TextField {
+            objectName: "priceField"
+            width: parent.width
+            enabled: !root.entries.priceLocked
+            fontSize: 13
+            icon: enabled ? "" : "locked"
+            placeholder: root.entries.pricePlaceholder
+            text: root.entries.price
+            input.maximumLength: 9
+            input.inputMethodHints: Qt.ImhDigitsOnly
+            onEdited: root.entries.price = text
+        }
+        Hint {
+            text: root.entries.priceHint
+        }
+    }
+    CaptionedCard {
+        caption: "视频标签"
+        note: root.entries.maxTagText
+
+        Flow {
+            width: parent.width
+            spacing: Theme.gapSmall
+
+            Repeater {
+                model: root.entries.tags
+
+                Chip {
+                    required property int index
+                    required property string title
+                    required property bool chosen
+
+                    icon: "iocn_biaoqian.png"
+                    text: title
+                    selected: chosen
+                    onClicked: root.entries.selAction(index)
+                }
+            }
+        }
+    }
+}

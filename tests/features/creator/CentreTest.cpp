@@ -1,0 +1,66 @@
+#include "Creating.h"
+
+#include "features/creator/centre/QVX_AuthorCenterController.h"
+#include "ui/web/WebKitController.h"
+
+namespace fenniq::test {
+namespace {
+
+using demo::Fault;
+
+constexpr auto kWorks = "/app/api/creator/video/pages";
+
+using Centre = Creating;
+
+TEST_F(Centre, GuidesOnceAndLeadsToWorksAndTips)
+{
+    app.tap("creatorButton");
+    ASSERT_SOON(app.shows("审核中2") && app.shows("成为创作者"));
+    app.screenshot("centre-guide");
+    app.tap("我知道了");
+    app.tap("back");
+
+    service.world()->me().creatorLevel = 3;
+    app.tap("creatorButton");
+    ASSERT_SOON(app.shows("等级：LV3"));
+    EXPECT_TRUE(app.top<QVX_AuthorCenterController>());
+    app.screenshot("centre");
+    app.tap("creatorLevel");
+    ASSERT_SOON(service.count("/app/api/creator/level/center") == 1);
+    app.tap("back");
+
+    app.tap("审核中2");
+    ASSERT_SOON(app.shows("审核2") && app.shows("未通过"));
+    EXPECT_EQ(service.count(kWorks), 1) << "the other lists wait until they are shown";
+    app.screenshot("works-review");
+    app.tap("查看原因");
+    ASSERT_SOON(app.showsTextContaining("画面抖动"));
+    app.tap("close");
+    app.tap("上架");
+    ASSERT_SOON(app.shows("上架0") && app.shows("暂无视频"));
+    app.tap("back");
+
+    app.tap("剪辑工具");
+    EXPECT_EQ(app.browsed, QStringList{service.url(demo::Host::Api, "/creator/gongju.html")});
+    app.tap("如何利用视频盈利");
+    ASSERT_SOON(app.top<WebKitController>() && service.count("/creator/zhuanqian.html") == 1);
+}
+
+TEST_F(Centre, OddAnswersLeaveItUsable)
+{
+    service.faults().once("/app/api/creator/center", Fault::refuse(400, "暂未开放"));
+    app.tap("creatorButton");
+    ASSERT_SOON(app.toasted("暂未开放", ToastKind::Error) && !app.showsHud());
+
+    const QJsonObject odd{{"id", "x"}, {"title", QString(500, u'长')}, {"like", 25000}, {"income", "1.50"}};
+    service.faults().once(kWorks, Fault::data(QJsonObject{{"data", QJsonArray{odd, 7}}}));
+    app.navigator().push(route::MyWorks{});
+    app.tap("上架");
+    ASSERT_SOON(app.shows("2.50W") && app.shows("总收益：1.50元") && app.shows("总收益：0元"));
+    const auto *page = app.navigator().top();
+    app.tap("2.50W");
+    EXPECT_EQ(app.navigator().top(), page) << "a work without an id can't be played";
+}
+
+} // namespace
+} // namespace fenniq::test

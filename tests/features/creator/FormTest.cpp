@@ -1,0 +1,141 @@
+#include "Creating.h"
+
+#include "features/creator/form/QVX_UpSelDetailController.h"
+
+namespace fenniq::test {
+namespace {
+
+using demo::Fault;
+
+using Selection = Creating;
+
+TEST_F(Selection, KeepsEachVideoOnceAndRemovesItsCopiesOnLeaving)
+{
+    app.navigator().push(route::UploadSelection{});
+    import(own("notes.mp4", "no video"));
+    EXPECT_TRUE(app.toasted("无法读取该视频，请选择其他文件", ToastKind::Error));
+    import(own("a/clip.mp4", clip()));
+    import(own("b/clip.mp4", clip(0, 3)));
+    import(own("again.mp4", clip()));
+    EXPECT_TRUE(app.toasted("文件已导入，勿重复"));
+
+    const QList<videoInfo> videos = app.top<QVX_UpSelectController>()->videos()->items();
+    ASSERT_EQ(videos.size(), 2);
+    EXPECT_TRUE(readFile(videos[0].pathStr) == clip() && readFile(videos[1].pathStr) == clip(0, 3));
+    EXPECT_EQ(videos[0].md510M, videos[0].allHash);
+    EXPECT_TRUE(videos[0].longText == "00:20" || videos[0].longText == "00:21");
+    EXPECT_FALSE(videos[0].image.isNull());
+
+    app.tap("上传");
+    EXPECT_TRUE(app.toasted("请选择上传的视频"));
+    app.tap("back");
+    ASSERT_SOON(!QFile::exists(documents("videoFiles")));
+}
+
+TEST_F(Selection, TheDailyLimitKeepsTheFormShut)
+{
+    const QString path = own("a.mp4", clip());
+    for (const auto &[quota, warning] :
+         {std::pair{QJsonObject{{"is_can_upload", false}, {"today_video", 5}, {"day_max_video", 5}},
+                    "今日达到上传限制"},
+          {QJsonObject{{"today_video", 5}, {"day_max_video", 5}}, "今日达到上传限制数量"}}) {
+        service.faults().once("/app/api/creator/today/video", Fault::data(quota));
+        openForm(path);
+        EXPECT_TRUE(app.toasted(warning, ToastKind::Warning));
+        app.tap("back");
+        app.settle();
+    }
+    EXPECT_EQ(service.count(kSettings), 0);
+}
+
+class Form : public Creating {
+protected:
+    void openWith(const QJsonObject &settings)
+    {
+        service.faults().once(kSettings, Fault::data(settings));
+        openForm(own("a.mp4", clip()));
+    }
+
+    QVX_UpSelDetailController &form() { return *app.top<QVX_UpSelDetailController>(); }
+
+    QString objectionTo(const QString &title, const QString &price)
+    {
+        form().headView()->title = title;
+        form().headView()->price = price;
+        app.toasts.clear();
+        form().submitUpload();
+        return app.toasts.value(0).second;
+    }
+};
+
+TEST_F(Form, ChecksItsEntriesInOrder)
+{
+    QJsonArray tags;
+    for (int id = 1; id <= 6; ++id)
+        tags.append(QJsonObject{{"id", id}, {"title", QString("标签%1").arg(id)}});
+    service.faults().once(kSettings, Fault::refuse(500, "维护中"));
+    openForm(own("a.mp4", clip()));
+    ASSERT_SOON(app.toasted("维护中"));
+    EXPECT_EQ(objectionTo("", "99"), "请选择大于10M小于500M的视频");
+    app.tap("back");
+    app.settle();
+
+    openWith({{"file_max_size_mb", 500}, {"max_coin", 20}, {"need_upload_free_num", 2}, {"tags", tags}});
+    ASSERT_SOON(app.shows("请输入金额（还需2部免费视频解锁)") && app.shows("最多选择5个标签"));
+    app.screenshot("form-locked");
+    const QString family = "👨‍👩‍👧";
+    for (const auto &[title, price, warning] :
+         {std::tuple<QString, QString, QString>{"", "21", "请输入小于20的价格"},
+          {"", "-1", "请输入小于20的价格"},
+          {family.repeated(3), "20", "标题请填写长度4-24位之间"},
+          {QString(25, u'字'), "", "标题请填写长度4-24位之间"},
+          {family.repeated(24), "x", "请选择已阅读协议"}})
+        EXPECT_EQ(objectionTo(title, price), warning);
+    app.tap("我已阅读并同意");
+    EXPECT_EQ(objectionTo("四个汉字", "1"), "必须选择一个标签");
+
+    for (const int row : {2, 0, 1, 3, 4, 5, 0})
+        form().headView()->selAction(row);
+    EXPECT_TRUE(app.toasted("选取数量超过限制,最多5个"));
+    EXPECT_EQ(form().headView()->selArr().join(','), "3,2,4,5");
+    EXPECT_EQ(objectionTo("四个汉字", "1"), "请继续上传2部免费视频");
+    EXPECT_EQ(service.count(kCreate), 0);
+}
+
+TEST_F(Form, HandsOverOnlyAFileThatTheServerLacks)
+{
+    openForm(own("a.mp4", clip()));
+    fillForm();
+    service.faults().once(kCreate, Fault::refuse(400, "标题不合适"));
+    app.tap("上传");
+    ASSERT_SOON(app.toasted("标题不合适", ToastKind::Error));
+
+    service.faults().once(kUploads, Fault::reply({.status = 500, .body = "{}"}));
+    form().submitUpload();
+    form().submitUpload();
+    ASSERT_SOON(service.count(kUploads) == 1 && !app.showsHud());
+    EXPECT_EQ(service.count(kCreate), 2) << "a double tap registers once";
+    EXPECT_FALSE(app.toasted("文件已存在，请勿重复上传"));
+
+    service.faults().once(kUploads, Fault::body(R"({"ifExist":"0"})"));
+    app.tap("上传");
+    ASSERT_SOON(app.toasted("文件已存在，请勿重复上传"));
+    EXPECT_FALSE(app.context().shared<QVX_ManagerHolder>().taskManger());
+}
+
+TEST_F(Form, OnlyAgreeingOnTheAgreementPageTicksTheBox)
+{
+    openForm(own("a.mp4", clip()));
+    ASSERT_SOON(app.shows("山野"));
+    app.tap("《上传须知》");
+    ASSERT_SOON(app.shows("上传须知") && !app.shows("webProgress"));
+    app.screenshot("agreement");
+    app.tap("back");
+    EXPECT_FALSE(form().property("agreed").toBool());
+    app.tap("《上传须知》");
+    app.tap("同意");
+    EXPECT_TRUE(form().property("agreed").toBool());
+}
+
+} // namespace
+} // namespace fenniq::test
