@@ -2,6 +2,7 @@
 
 #include "features/login/QVX_IDCardAlert.h"
 #include "service/LaunchAd.h"
+#include "ui/share/QVX_KQShareAlert.h"
 
 namespace fenniq::test {
 namespace {
@@ -196,6 +197,9 @@ TEST_F(Home, TagsLinksAndAdvertsLeadToTheirPagesAndPauseTheFeed)
     EXPECT_EQ(player().playerStatu(), kPause);
     app.press(Qt::Key_Escape);
     ASSERT_TRUE(plays(1020));
+    app.tap("shareItem");
+    ASSERT_SOON(app.top<QVX_KQShareAlert>());
+    app.press(Qt::Key_Escape);
     app.tap("adButton0");
     ASSERT_SOON(app.top<StandIn<route::VipCentre>>());
     app.press(Qt::Key_Escape);
@@ -225,6 +229,10 @@ TEST_F(Home, TheLandscapePageTakesTheVideoOverAndHandsItBack)
     app.tap("videoTapArea"); // Paused, the buttons don't fade away.
     app.tap("点赞");
     app.screenshot("landscape");
+    app.tap("commentItem");
+    app.item(video(kLandscape).comments.first().content);
+    app.screenshot("landscape-comments");
+    app.press(Qt::Key_Escape);
 
     app.tap("返回");
     ASSERT_SOON(app.window().width() == 390 && player().frame().width() == 390);
