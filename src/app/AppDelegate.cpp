@@ -14,9 +14,8 @@ namespace fenniq {
 
 void AppDelegate::prepareProcess()
 {
-    // Left to adapt, the allocator keeps the frames of past videos in the heaps of their decoder threads:
-    // about 50 MB after a few minutes of swiping. With a fixed threshold they go back to the system.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Each video has new decoder threads. With a heap for each, freed frames would pile up unused.
+    mallopt(M_ARENA_MAX, 2);
 
     // The browser engine is loaded with the first web page, but needs these from the start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -53,8 +53,8 @@ public:
         if (items.isEmpty())
             return;
         this->beginInsertRows({}, row, row + int(items.size()) - 1);
-        m_items.append(items);
-        std::rotate(m_items.begin() + row, m_items.end() - items.size(), m_items.end());
+        for (const T &item : items)
+            m_items.insert(row++, item);
         this->endInsertRows();
     }
 
