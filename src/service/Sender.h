@@ -44,6 +44,9 @@ public:
     /// null) dies first, the completion is destroyed with it, unrun.
     RequestHandle send(const Request &request, QObject *owner, Completion completion = {});
 
+    /// Whether no request is under way.
+    bool isIdle() const { return m_transfers.children().isEmpty(); }
+
     /// The plugin for all answers that are not plain.
     void setResponsePlugin(ResponsePlugin plugin) { m_plugin = std::move(plugin); }
 

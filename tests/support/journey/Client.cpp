@@ -57,6 +57,7 @@ void failOnQmlWarnings()
 } // namespace
 
 Client::Client(demo::DemoService &service)
+    : m_service(service)
 {
     settings.lines = service.lines();
     settings.publicAddressHost = service.url(demo::Host::Api);

@@ -24,6 +24,7 @@ public:
     void start();
     void quit() { m_app.reset(); }
 
+    demo::DemoService &service() const { return m_service; }
     Context &context() const { return m_app->context(); }
     Services &services() const { return context().services; }
     Navigator &navigator() const { return context().navigator; }
@@ -54,6 +55,7 @@ public:
     QList<std::pair<ToastKind, QString>> toasts;
 
 private:
+    demo::DemoService &m_service;
     QTemporaryDir m_profile;
     std::unique_ptr<AppDelegate> m_app;
 };

@@ -54,6 +54,17 @@ bool Screen::showsTextContaining(const QString &part) const
     return !texts().filter(part).isEmpty();
 }
 
+bool Screen::showsToast() const
+{
+    const auto inLayer = visibleItems(window().rootObject()->findChild<QQuickItem *>("toasts"));
+    return std::ranges::any_of(inLayer, [](const QQuickItem *item) { return !shownText(item).isEmpty(); });
+}
+
+bool Screen::canTouch(const QString &name) const
+{
+    return !itemsNamed(touchableRoot(window()), name).isEmpty();
+}
+
 qsizetype Screen::count(const QString &name) const
 {
     return itemsNamed(window().rootObject(), name).size();

@@ -18,6 +18,9 @@ public:
     /// Whether such an item is visible now, also beside a pop-up. For use with ASSERT_SOON.
     bool shows(const QString &name) const { return count(name) > 0; }
     bool showsTextContaining(const QString &part) const;
+    bool showsToast() const;
+    /// Whether the topmost page, sheet or alert has such an item.
+    bool canTouch(const QString &name) const;
     qsizetype count(const QString &name) const;
     /// Every text that is visible now.
     QStringList texts() const;

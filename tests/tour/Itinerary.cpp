@@ -1,0 +1,166 @@
+#include "Itinerary.h"
+
+#include "demo-service/SampleAlbum.h"
+#include "demo-service/endpoints/Withdrawals.h"
+#include "features/payments/records/QVX_CoinUseRecsController.h"
+
+namespace fenniq::test {
+namespace {
+
+/// Taps one control after the other.
+Way taps(const QStringList &controls)
+{
+    return [controls](Client &app) {
+        for (const QString &control : controls)
+            app.tap(control);
+    };
+}
+
+/// A stop on the account tab, which is where most of the app is reached from.
+Stop viaAccount(const QString &name, std::vector<Stop> further)
+{
+    return {name, "我的", "Account/AccountPage", std::move(further)};
+}
+
+void pullToRefresh(Client &app)
+{
+    app.tap("首页");
+    app.dragFrom({195, 200}, {0, 350});
+}
+
+void openLandscape(Client &app)
+{
+    app.tap("videoTile", 2);
+}
+
+void tapDiagnosticsSixTimes(Client &app)
+{
+    QQuickItem *area = app.item("diagnostics");
+    const QPoint centre = area->mapToScene(area->boundingRect().center()).toPoint();
+    for (int tap = 0; tap < 6; ++tap)
+        app.tapAt(centre);
+}
+
+void checkForNewerVersion(Client &app)
+{
+    app.service().world()->offerUpdate();
+    app.tap("版本更新");
+}
+
+void chooseFromAlbum(Client &app)
+{
+    demo::makeSampleAlbum(app.services().platform.folders.pictures);
+    app.tap("从相册选择");
+}
+
+std::vector<Stop> watching()
+{
+    return {
+        {"home", pullToRefresh, "Feed/HomePage", {
+            {"comments", "commentItem", "Feed/CommentsSheet"},
+            {"author", "seriesButton", "Feed/AuthorPage"},
+            {"share", "shareItem", "Ui/ShareCardPopup", {{"share-text", "复制链接", "Ui/ShareDialog"}}},
+            {"home-followed", "attentionBtn", "Feed/HomePage"},
+            {"home-flavours", "mylike", "Feed/HomePage"},
+        }},
+        viaAccount("account-videos", {
+            {"pager", openLandscape, "Feed/VideoPagerPage", {{"landscape", "quanbtn", "Feed/LandscapePage"}}},
+            {"account-flavours", "我的口味", "Account/FlavourShelves"},
+        }),
+    };
+}
+
+std::vector<Stop> account()
+{
+    return {
+        viaAccount("account-tags", {
+            {"my-tags", "口味管理", "Account/MyTagsPage", {
+                {"more-tags", "更多", "Account/MoreTagsPage", {{"tag-detail", "星空", "Account/TagDetailPage"}}},
+            }},
+            {"follows", "关注", "Account/FollowsPage"},
+            {"level-centre", "等级中心", "Account/LevelCentrePage"},
+        }),
+        viaAccount("account-profile", {
+            {"profile", "编辑资料", "Account/ProfilePage", {
+                {"nickname", "名字", "Account/NicknamePage"},
+                {"gender", "性别", "Ui/ChoiceSheetView"},
+                {"avatars", "点击更换头像", "Account/AvatarPage", {
+                    {"photo-source", "ownPhoto", "Ui/ChoiceSheetView", {{"album", chooseFromAlbum, "Ui/AlbumPage"}}},
+                    {"camera", taps({"ownPhoto", "拍照"}), "Ui/PhotoCameraPage"},
+                }},
+            }},
+        }),
+        viaAccount("account-settings", {
+            {"settings", "设置", "Account/SettingsPage", {
+                {"invite-code", "邀请码绑定", "Login/InviteCodePage"},
+                {"diagnostics", tapDiagnosticsSixTimes, "Ui/QuestionDialog"},
+            }},
+            {"login", "signIn", "Login/LoginPage", {{"login-by-card", "身份卡登录", "Login/LoginPage"}}},
+            {"identity-card", "领取身份卡", "Login/IdentityCardDialog", {{"bind-phone", "绑定手机号", "Login/BindPhonePage"}}},
+            {"support", "在线客服", "Ui/WebPage"},
+        }),
+        viaAccount("account-update", {
+            {"settings-update", "设置", "Account/SettingsPage", {{"update", checkForNewerVersion, "Ui/UpdateDialog"}}},
+        }),
+    };
+}
+
+std::vector<Stop> payments()
+{
+    const Way openCoinUses = [](Client &app) { app.navigator().push<QVX_CoinUseRecsController>(); };
+    return {
+        viaAccount("account-membership", {
+            {"vip-centre", "vipCard", "Payments/VipCentrePage", {
+                {"pay-sheet", "立即开通", "Payments/PaySheetView", {{"waiting", "立即支付", "Payments/WaitingPage"}}},
+                {"purchase-records", "充值记录", "Payments/PurchaseRecordsPage"},
+            }},
+            {"exchange", "VIP兑换", "Payments/ExchangePage"},
+        }),
+        viaAccount("account-wallet", {
+            {"wallet", "walletCard", "Payments/WalletPage", {
+                {"coin-sheet", "180金币", "Payments/PaySheetView"},
+                {"bills", "账单", "Payments/BillsPage", {{"cash-bills", "现金明细", "Payments/ChangeList"}}},
+                {"coin-uses", openCoinUses, "Payments/CoinUsePage"}, // Nothing leads here.
+            }},
+        }),
+        viaAccount("account-withdrawal", {
+            {"withdrawal", "提现管理", "Payments/WithdrawalPage", {
+                {"withdrawal-history", "提现记录", "Payments/WithdrawalHistoryPage"},
+                {"withdrawal-ways", "way", "Payments/WaysPage", {
+                    {"add-account", "添加账户", "Payments/AddAccountPage", {{"scanner", "扫一扫", "Login/ScannerPage"}}},
+                    {"transfer", "转入钱包", "Payments/TransferPage", {{"transfer-records", "转金币记录", "Payments/TransferRecordsPage"}}},
+                }},
+            }},
+        }),
+    };
+}
+
+} // namespace
+
+const std::vector<Stop> &itinerary()
+{
+    static const std::vector<Stop> branches = [] {
+        std::vector<Stop> all;
+        for (const auto &area : {watching(), account(), payments()})
+            all.insert(all.end(), area.begin(), area.end());
+        return all;
+    }();
+    return branches;
+}
+
+void furnish(Client &app)
+{
+    const demo::LockedWorld world = app.service().world();
+    demo::Account &me = world->me();
+    me.phone = "+8613800138000";
+    me.vipDays = 30;
+    me.follows = {"DEMO01", "DEMO03", "DEMO05"};
+    me.likes = {1001, 1002, 1003, 1004, 1006, 1008};
+    me.purchases = {1007};
+    me.tags = {world->tags[0].id, world->tags[1].id, world->tags[3].id};
+
+    const demo::PayoutAccount card{world->nextId(), demo::PayoutAccount::BankCard, "6200000000001234", "示例银行", "林小满"};
+    world->state<demo::Payouts>().books[me.code] = {{card}, {{world->nextId(), card, 12050}}, {{300}}};
+}
+
+} // namespace fenniq::test
