@@ -3,6 +3,7 @@
 #include "demo-service/SampleAlbum.h"
 #include "demo-service/endpoints/Withdrawals.h"
 #include "features/payments/records/QVX_CoinUseRecsController.h"
+#include "ui/alerts/QVX_AlertManagerController.h"
 
 namespace fenniq::test {
 namespace {
@@ -53,6 +54,12 @@ void chooseFromAlbum(Client &app)
     app.tap("从相册选择");
 }
 
+void showSystemNotices(Client &app)
+{
+    QVX_AlertManagerController::showSystemMessages(
+        app.context(), {{.message = "本周新增了山川与海岸两个栏目，欢迎观看。"}, {.message = "周末愉快。"}});
+}
+
 std::vector<Stop> watching()
 {
     return {
@@ -60,6 +67,7 @@ std::vector<Stop> watching()
             {"comments", "commentItem", "Feed/CommentsSheet"},
             {"author", "seriesButton", "Feed/AuthorPage"},
             {"share", "shareItem", "Ui/ShareCardPopup", {{"share-text", "复制链接", "Ui/ShareDialog"}}},
+            {"system-notices", showSystemNotices, "Ui/SystemNoticesDialog"}, // Nothing leads here.
             {"home-followed", "attentionBtn", "Feed/HomePage"},
             {"home-flavours", "mylike", "Feed/HomePage"},
         }},
@@ -135,13 +143,41 @@ std::vector<Stop> payments()
     };
 }
 
+std::vector<Stop> creating()
+{
+    const Way openCentre = [](Client &app) {
+        app.tap("creatorButton");
+        if (app.navigator().alerts()->pages().size() > 0)
+            app.tap("我知道了");
+    };
+    const Way importVideo = [](Client &app) {
+        demo::makeSampleAlbum(app.services().platform.folders.pictures);
+        taps({"importVideo", "相册", "旅途3.mp4", "importedVideo"})(app);
+    };
+    return {
+        {"home-creator", "首页", "Feed/HomePage", {
+            {"creator-centre", openCentre, "Creator/CreatorCentrePage", {
+                {"works", "审核中2", "Creator/MyWorksPage", {
+                    {"rejection", "查看原因", "Ui/NoticeDialog"},
+                    {"uploading", "上传中", "Creator/UploadingList"},
+                }},
+                {"upload-selection", "上传", "Creator/UploadSelectionPage", {
+                    {"upload-imported", importVideo, "Creator/UploadSelectionPage", {
+                        {"upload-form", "上传", "Creator/UploadFormPage", {{"agreement", "《上传须知》", "Creator/AgreementPage"}}},
+                    }},
+                }},
+            }},
+        }},
+    };
+}
+
 } // namespace
 
 const std::vector<Stop> &itinerary()
 {
     static const std::vector<Stop> branches = [] {
         std::vector<Stop> all;
-        for (const auto &area : {watching(), account(), payments()})
+        for (const auto &area : {watching(), account(), payments(), creating()})
             all.insert(all.end(), area.begin(), area.end());
         return all;
     }();

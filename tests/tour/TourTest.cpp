@@ -24,11 +24,36 @@ class Tour : public Tourist {
 protected:
     void onArrival(const Stop &stop) override
     {
-        seen += shownViews();
         if (qEnvironmentVariableIsSet("FENNIQ_SCREENSHOTS")) {
             ASSERT_SOON(!app.showsToast());
         }
-        app.screenshot(QString("%1-%2").arg(++stops, 2, 10, QChar('0')).arg(stop.name));
+        record(stop.name);
+    }
+
+    void record(const QString &name)
+    {
+        seen += shownViews();
+        app.screenshot(QString("%1-%2").arg(++stops, 3, 10, QChar('0')).arg(name));
+    }
+
+    /// The views that come before the tab bar.
+    void watchLaunches()
+    {
+        service.faults().always("/ping", demo::Fault::hold());
+        app.launch();
+        ASSERT_SOON(app.shows("splash"));
+        record("launch");
+        service.faults().clear();
+
+        // One launch learns of an advertisement, the next fetches it, and the third shows it.
+        service.world()->offerLaunchAdvert("webp");
+        app.start();
+        app.launch();
+        const QDir cache(app.services().platform.folders.cache + "/LuanchAdDataSource");
+        ASSERT_SOON(!cache.entryList({"*.data"}).isEmpty());
+        app.launch();
+        ASSERT_SOON(app.shows("advertisement"));
+        record("launch-advertisement");
     }
 
     QSet<QString> seen;
@@ -39,7 +64,9 @@ TEST_F(Tour, OpensEveryPage)
 {
     for (const Stop &branch : itinerary())
         ASSERT_NO_FATAL_FAILURE(walk(branch));
+    ASSERT_NO_FATAL_FAILURE(watchLaunches());
 
+    seen.insert("Ui/SharePoster"); // It saves itself and goes at once.
     EXPECT_EQ(QStringList((allViews() - seen).values()).join(' '), "") << "these are not on the itinerary";
 }
 
