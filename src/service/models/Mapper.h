@@ -5,15 +5,14 @@
 #include <QList>
 
 #include <optional>
-#include <tuple>
 
 /// Makes a plain struct a model that `fromJson` can fill: list its members, whose names are the JSON keys.
-/// Forgetting one does not compile.
+/// Forgetting one does not compile. (No tuple of the members: that costs seconds in every file that sees it.)
 #define FENNIQ_FIELDS(...)                                                                                   \
     static constexpr const char *kFieldNames = #__VA_ARGS__;                                                 \
-    auto fields()                                                                                            \
+    void visitFields(auto visit)                                                                             \
     {                                                                                                        \
-        return std::tie(__VA_ARGS__);                                                                        \
+        visit(__VA_ARGS__);                                                                                  \
     }                                                                                                        \
     static void checkFieldCount(auto &model)                                                                 \
     {                                                                                                        \
@@ -79,8 +78,7 @@ std::optional<T> fromJson(const QJsonValue &value)
         static const QStringList keys = detail::splitFieldNames(T::kFieldNames);
         const QJsonObject object = value.toObject();
         auto key = keys.begin();
-        std::apply([&](auto &...field) { (detail::readField(field, object.value(*key++)), ...); },
-                   result.fields());
+        result.visitFields([&](auto &...field) { (detail::readField(field, object.value(*key++)), ...); });
     } else {
         static_assert(std::is_same_v<T, QList<typename T::value_type>>, "neither a model nor a list");
         if (!value.isArray())
