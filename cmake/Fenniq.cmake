@@ -12,26 +12,6 @@ function(fenniq_add_folders)
     endforeach()
 endfunction()
 
-# A precompiled header that many targets share. Single classes only: whole modules compile slower.
-function(_fenniq_add_header_set name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LINKS")
-    set(source "${PROJECT_BINARY_DIR}/${name}.cpp")
-    file(CONFIGURE OUTPUT "${source}" CONTENT "")
-    add_library(${name} OBJECT "${source}")
-    target_link_libraries(${name} PUBLIC ${arg_LINKS})
-    target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
-endfunction()
-
-set(_core_headers
-    <algorithm> <chrono> <functional> <memory> <optional> <variant> <vector>
-    <QDateTime> <QDebug> <QDir> <QFile> <QHash> <QJsonArray> <QJsonDocument> <QJsonObject> <QList>
-    <QObject> <QPointer> <QString> <QTimer> <QUrl> <QVariant>)
-set(_quick_headers ${_core_headers} <QAbstractListModel> <QImage> <QQmlEngine> <QQuickItem> <QtQml/qqml.h>)
-_fenniq_add_header_set(fenniq_core_headers HEADERS ${_core_headers} LINKS Qt6::Core)
-_fenniq_add_header_set(fenniq_quick_headers HEADERS ${_quick_headers} LINKS Qt6::Quick)
-_fenniq_add_header_set(fenniq_test_headers
-    HEADERS ${_quick_headers} <gmock/gmock.h> <gtest/gtest.h> LINKS Qt6::Quick GTest::gmock)
-
 # The C++ files of the current folder, apart from a program's main.cpp.
 function(_fenniq_find_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
@@ -41,16 +21,12 @@ endfunction()
 
 # fenniq_add_library(<target> [LINKS <library>...])
 function(fenniq_add_library target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER_SET" "LINKS")
-    if(NOT arg_HEADER_SET)
-        set(arg_HEADER_SET fenniq_core_headers)
-    endif()
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
     _fenniq_find_sources(sources)
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC Qt6::Core ${arg_LINKS})
-    target_precompile_headers(${target} REUSE_FROM ${arg_HEADER_SET})
 endfunction()
 
 # fenniq_add_module(<target> URI <uri> [LINKS <library>...])
@@ -59,7 +35,7 @@ endfunction()
 # A program that shows them links <target>plugin.
 function(fenniq_add_module target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "LINKS")
-    fenniq_add_library(${target} HEADER_SET fenniq_quick_headers LINKS Qt6::Quick ${arg_LINKS})
+    fenniq_add_library(${target} LINKS Qt6::Quick ${arg_LINKS})
 
     file(GLOB_RECURSE views CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" *.qml)
     foreach(view IN LISTS views)
@@ -102,7 +78,6 @@ function(fenniq_add_tests area)
     add_executable(${target} ${sources})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests/bin")
     target_link_libraries(${target} PRIVATE fenniq_test_main ${arg_LINKS})
-    target_precompile_headers(${target} REUSE_FROM fenniq_test_headers)
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${arg_LABEL} TIMEOUT 300)

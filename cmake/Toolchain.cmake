@@ -7,6 +7,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 # A static library need not wait for the libraries that it uses.
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+# Reading Qt's headers costs more than compiling one of our files, so files are compiled in batches.
+# A file's private names must therefore be unique within its target.
+option(CMAKE_UNITY_BUILD "Compile files in batches" ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
 # Option records are filled with designated initialisers, which leave members out on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
@@ -20,10 +24,11 @@ endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    # These settings let ccache work with precompiled headers and across checkouts.
+    # These settings let ccache work across checkouts.
+    add_compile_options("-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime
         "${CCACHE_PROGRAM}")
 endif()
 

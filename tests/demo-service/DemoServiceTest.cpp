@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QHttpMultiPart>
 #include <QImageReader>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace fenniq {
 namespace {

@@ -62,7 +62,9 @@ TEST_P(HostileTour, LeavesEveryPageSound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Branch, HostileTour, testing::Range<std::size_t>(0, itinerary().size()),
-                         [](const auto &info) { return QString(itinerary()[info.param].name).replace('-', '_').toStdString(); });
+                         [](const auto &info) {
+                             return QString(itinerary()[info.param].name).replace('-', '_').toStdString();
+                         });
 
 } // namespace
 } // namespace fenniq::test

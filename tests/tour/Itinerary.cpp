@@ -63,53 +63,89 @@ void showSystemNotices(Client &app)
 std::vector<Stop> watching()
 {
     return {
-        {"home", pullToRefresh, "Feed/HomePage", {
-            {"comments", "commentItem", "Feed/CommentsSheet"},
-            {"author", "seriesButton", "Feed/AuthorPage"},
-            {"share", "shareItem", "Ui/ShareCardPopup", {{"share-text", "复制链接", "Ui/ShareDialog"}}},
-            {"system-notices", showSystemNotices, "Ui/SystemNoticesDialog"}, // Nothing leads here.
-            {"home-followed", "attentionBtn", "Feed/HomePage"},
-            {"home-flavours", "mylike", "Feed/HomePage"},
-        }},
-        viaAccount("account-videos", {
-            {"pager", openLandscape, "Feed/VideoPagerPage", {{"landscape", "quanbtn", "Feed/LandscapePage"}}},
-            {"account-flavours", "我的口味", "Account/FlavourShelves"},
-        }),
+        {"home",
+         pullToRefresh,
+         "Feed/HomePage",
+         {
+             {"comments", "commentItem", "Feed/CommentsSheet"},
+             {"author", "seriesButton", "Feed/AuthorPage"},
+             {"share", "shareItem", "Ui/ShareCardPopup", {{"share-text", "复制链接", "Ui/ShareDialog"}}},
+             {"system-notices", showSystemNotices, "Ui/SystemNoticesDialog"}, // Nothing leads here.
+             {"home-followed", "attentionBtn", "Feed/HomePage"},
+             {"home-flavours", "mylike", "Feed/HomePage"},
+         }},
+        viaAccount("account-videos",
+                   {
+                       {"pager",
+                        openLandscape,
+                        "Feed/VideoPagerPage",
+                        {{"landscape", "quanbtn", "Feed/LandscapePage"}}},
+                       {"account-flavours", "我的口味", "Account/FlavourShelves"},
+                   }),
     };
 }
 
 std::vector<Stop> account()
 {
     return {
-        viaAccount("account-tags", {
-            {"my-tags", "口味管理", "Account/MyTagsPage", {
-                {"more-tags", "更多", "Account/MoreTagsPage", {{"tag-detail", "星空", "Account/TagDetailPage"}}},
-            }},
-            {"follows", "关注", "Account/FollowsPage"},
-            {"level-centre", "等级中心", "Account/LevelCentrePage"},
-        }),
-        viaAccount("account-profile", {
-            {"profile", "编辑资料", "Account/ProfilePage", {
-                {"nickname", "名字", "Account/NicknamePage"},
-                {"gender", "性别", "Ui/ChoiceSheetView"},
-                {"avatars", "点击更换头像", "Account/AvatarPage", {
-                    {"photo-source", "ownPhoto", "Ui/ChoiceSheetView", {{"album", chooseFromAlbum, "Ui/AlbumPage"}}},
-                    {"camera", taps({"ownPhoto", "拍照"}), "Ui/PhotoCameraPage"},
-                }},
-            }},
-        }),
-        viaAccount("account-settings", {
-            {"settings", "设置", "Account/SettingsPage", {
-                {"invite-code", "邀请码绑定", "Login/InviteCodePage"},
-                {"diagnostics", tapDiagnosticsSixTimes, "Ui/QuestionDialog"},
-            }},
-            {"login", "signIn", "Login/LoginPage", {{"login-by-card", "身份卡登录", "Login/LoginPage"}}},
-            {"identity-card", "领取身份卡", "Login/IdentityCardDialog", {{"bind-phone", "绑定手机号", "Login/BindPhonePage"}}},
-            {"support", "在线客服", "Ui/WebPage"},
-        }),
-        viaAccount("account-update", {
-            {"settings-update", "设置", "Account/SettingsPage", {{"update", checkForNewerVersion, "Ui/UpdateDialog"}}},
-        }),
+        viaAccount("account-tags",
+                   {
+                       {"my-tags",
+                        "口味管理",
+                        "Account/MyTagsPage",
+                        {
+                            {"more-tags",
+                             "更多",
+                             "Account/MoreTagsPage",
+                             {{"tag-detail", "星空", "Account/TagDetailPage"}}},
+                        }},
+                       {"follows", "关注", "Account/FollowsPage"},
+                       {"level-centre", "等级中心", "Account/LevelCentrePage"},
+                   }),
+        viaAccount("account-profile",
+                   {
+                       {"profile",
+                        "编辑资料",
+                        "Account/ProfilePage",
+                        {
+                            {"nickname", "名字", "Account/NicknamePage"},
+                            {"gender", "性别", "Ui/ChoiceSheetView"},
+                            {"avatars",
+                             "点击更换头像",
+                             "Account/AvatarPage",
+                             {
+                                 {"photo-source",
+                                  "ownPhoto",
+                                  "Ui/ChoiceSheetView",
+                                  {{"album", chooseFromAlbum, "Ui/AlbumPage"}}},
+                                 {"camera", taps({"ownPhoto", "拍照"}), "Ui/PhotoCameraPage"},
+                             }},
+                        }},
+                   }),
+        viaAccount(
+            "account-settings",
+            {
+                {"settings",
+                 "设置",
+                 "Account/SettingsPage",
+                 {
+                     {"invite-code", "邀请码绑定", "Login/InviteCodePage"},
+                     {"diagnostics", tapDiagnosticsSixTimes, "Ui/QuestionDialog"},
+                 }},
+                {"login", "signIn", "Login/LoginPage", {{"login-by-card", "身份卡登录", "Login/LoginPage"}}},
+                {"identity-card",
+                 "领取身份卡",
+                 "Login/IdentityCardDialog",
+                 {{"bind-phone", "绑定手机号", "Login/BindPhonePage"}}},
+                {"support", "在线客服", "Ui/WebPage"},
+            }),
+        viaAccount("account-update",
+                   {
+                       {"settings-update",
+                        "设置",
+                        "Account/SettingsPage",
+                        {{"update", checkForNewerVersion, "Ui/UpdateDialog"}}},
+                   }),
     };
 }
 
@@ -117,29 +153,56 @@ std::vector<Stop> payments()
 {
     const Way openCoinUses = [](Client &app) { app.navigator().push<QVX_CoinUseRecsController>(); };
     return {
-        viaAccount("account-membership", {
-            {"vip-centre", "vipCard", "Payments/VipCentrePage", {
-                {"pay-sheet", "立即开通", "Payments/PaySheetView", {{"waiting", "立即支付", "Payments/WaitingPage"}}},
-                {"purchase-records", "充值记录", "Payments/PurchaseRecordsPage"},
-            }},
-            {"exchange", "VIP兑换", "Payments/ExchangePage"},
-        }),
-        viaAccount("account-wallet", {
-            {"wallet", "walletCard", "Payments/WalletPage", {
-                {"coin-sheet", "180金币", "Payments/PaySheetView"},
-                {"bills", "账单", "Payments/BillsPage", {{"cash-bills", "现金明细", "Payments/ChangeList"}}},
-                {"coin-uses", openCoinUses, "Payments/CoinUsePage"}, // Nothing leads here.
-            }},
-        }),
-        viaAccount("account-withdrawal", {
-            {"withdrawal", "提现管理", "Payments/WithdrawalPage", {
-                {"withdrawal-history", "提现记录", "Payments/WithdrawalHistoryPage"},
-                {"withdrawal-ways", "way", "Payments/WaysPage", {
-                    {"add-account", "添加账户", "Payments/AddAccountPage", {{"scanner", "扫一扫", "Login/ScannerPage"}}},
-                    {"transfer", "转入钱包", "Payments/TransferPage", {{"transfer-records", "转金币记录", "Payments/TransferRecordsPage"}}},
-                }},
-            }},
-        }),
+        viaAccount("account-membership",
+                   {
+                       {"vip-centre",
+                        "vipCard",
+                        "Payments/VipCentrePage",
+                        {
+                            {"pay-sheet",
+                             "立即开通",
+                             "Payments/PaySheetView",
+                             {{"waiting", "立即支付", "Payments/WaitingPage"}}},
+                            {"purchase-records", "充值记录", "Payments/PurchaseRecordsPage"},
+                        }},
+                       {"exchange", "VIP兑换", "Payments/ExchangePage"},
+                   }),
+        viaAccount("account-wallet",
+                   {
+                       {"wallet",
+                        "walletCard",
+                        "Payments/WalletPage",
+                        {
+                            {"coin-sheet", "180金币", "Payments/PaySheetView"},
+                            {"bills",
+                             "账单",
+                             "Payments/BillsPage",
+                             {{"cash-bills", "现金明细", "Payments/ChangeList"}}},
+                            {"coin-uses", openCoinUses, "Payments/CoinUsePage"}, // Nothing leads here.
+                        }},
+                   }),
+        viaAccount("account-withdrawal",
+                   {
+                       {"withdrawal",
+                        "提现管理",
+                        "Payments/WithdrawalPage",
+                        {
+                            {"withdrawal-history", "提现记录", "Payments/WithdrawalHistoryPage"},
+                            {"withdrawal-ways",
+                             "way",
+                             "Payments/WaysPage",
+                             {
+                                 {"add-account",
+                                  "添加账户",
+                                  "Payments/AddAccountPage",
+                                  {{"scanner", "扫一扫", "Login/ScannerPage"}}},
+                                 {"transfer",
+                                  "转入钱包",
+                                  "Payments/TransferPage",
+                                  {{"transfer-records", "转金币记录", "Payments/TransferRecordsPage"}}},
+                             }},
+                        }},
+                   }),
     };
 }
 
@@ -147,7 +210,7 @@ std::vector<Stop> creating()
 {
     const Way openCentre = [](Client &app) {
         app.tap("creatorButton");
-        if (app.navigator().alerts()->pages().size() > 0)
+        if (app.canTouch("我知道了"))
             app.tap("我知道了");
     };
     const Way importVideo = [](Client &app) {
@@ -155,19 +218,38 @@ std::vector<Stop> creating()
         taps({"importVideo", "相册", "旅途3.mp4", "importedVideo"})(app);
     };
     return {
-        {"home-creator", "首页", "Feed/HomePage", {
-            {"creator-centre", openCentre, "Creator/CreatorCentrePage", {
-                {"works", "审核中2", "Creator/MyWorksPage", {
-                    {"rejection", "查看原因", "Ui/NoticeDialog"},
-                    {"uploading", "上传中", "Creator/UploadingList"},
-                }},
-                {"upload-selection", "上传", "Creator/UploadSelectionPage", {
-                    {"upload-imported", importVideo, "Creator/UploadSelectionPage", {
-                        {"upload-form", "上传", "Creator/UploadFormPage", {{"agreement", "《上传须知》", "Creator/AgreementPage"}}},
-                    }},
-                }},
-            }},
-        }},
+        {"home-creator",
+         "首页",
+         "Feed/HomePage",
+         {
+             {"creator-guide", "creatorButton", "Creator/CreatorCentrePage"},
+             {"creator-centre",
+              openCentre,
+              "Creator/CreatorCentrePage",
+              {
+                  {"works",
+                   "审核中2",
+                   "Creator/MyWorksPage",
+                   {
+                       {"rejection", "查看原因", "Ui/NoticeDialog"},
+                       {"uploading", "待上传", "Creator/UploadingList"},
+                   }},
+                  {"upload-selection",
+                   "上传",
+                   "Creator/UploadSelectionPage",
+                   {
+                       {"upload-imported",
+                        importVideo,
+                        "Creator/UploadSelectionPage",
+                        {
+                            {"upload-form",
+                             "上传",
+                             "Creator/UploadFormPage",
+                             {{"agreement", "《上传须知》", "Creator/AgreementPage"}}},
+                        }},
+                   }},
+              }},
+         }},
     };
 }
 
@@ -195,7 +277,8 @@ void furnish(Client &app)
     me.purchases = {1007};
     me.tags = {world->tags[0].id, world->tags[1].id, world->tags[3].id};
 
-    const demo::PayoutAccount card{world->nextId(), demo::PayoutAccount::BankCard, "6200000000001234", "示例银行", "林小满"};
+    const demo::PayoutAccount card{world->nextId(), demo::PayoutAccount::BankCard, "6200000000001234",
+                                   "示例银行", "林小满"};
     world->state<demo::Payouts>().books[me.code] = {{card}, {{world->nextId(), card, 12050}}, {{300}}};
 }
 

@@ -12,7 +12,8 @@ QSet<QString> allViews()
     static const QRegularExpression takesController(R"(^    required property \w+ controller$)",
                                                     QRegularExpression::MultilineOption);
     QSet<QString> views;
-    for (QDirIterator files(":/qt/qml/Fenniq", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    for (QDirIterator files(":/qt/qml/Fenniq", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
         QFile file(files.next());
         if (file.open(QIODevice::ReadOnly) && QString(file.readAll()).contains(takesController))
             views.insert(file.fileName().section('/', -2).chopped(4));

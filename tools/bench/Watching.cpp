@@ -161,7 +161,7 @@ const Probe bareLaunch("bare-launch", [](const QStringList &arguments) {
     report();
 });
 
-const Benchmark launch("feed-launch", [] {
+const Benchmark launchToVideo("feed-launch", [] {
     Stage stage;
     stage.runApp("feed-launch"); // The first launch fills the profile.
     const auto [ours, reference] = compare(

@@ -7,7 +7,7 @@
 namespace fenniq {
 namespace {
 
-enum Role { ControllerRole = Qt::UserRole, PresentationRole, LeavingRole, CoveredRole };
+enum PageRole { ControllerRole = Qt::UserRole, PresentationRole, LeavingRole, CoveredRole };
 
 /// A little longer than the views take to slide out.
 constexpr std::chrono::milliseconds kLeavingTime{340};

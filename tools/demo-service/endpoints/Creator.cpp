@@ -156,7 +156,7 @@ QJsonObject create(Call &call)
     return {{"video", QJsonObject{{"id", draft.id}, {"title", draft.title}}}};
 }
 
-QJsonObject withdraw(Call &call)
+QJsonObject takeDown(Call &call)
 {
     const qint64 id = call.integer("video_id");
     const auto isMine = [&](const Draft &draft) {
@@ -184,7 +184,7 @@ void installCreator(Site &site)
     site.api("/app/api/creator/today/video", quota);
     site.api("/app/api/creator/upload/setting", settings);
     site.api("/app/api/creator/create/video", create);
-    site.api("/app/api/creator/delete/video", withdraw);
+    site.api("/app/api/creator/delete/video", takeDown);
     site.api("/app/api/creator/video/pages",
              [](Call &call) { return call.page(works(call, call.text("status_type"))); });
 

@@ -7,6 +7,8 @@
 #include "service/api/BlankApi.h"
 #include "service/api/UploadPageApi.h"
 
+#include <QFile>
+
 namespace fenniq {
 
 QVX_UpSelDetailController::QVX_UpSelDetailController(Context &context, videoInfo video)

@@ -6,7 +6,7 @@
 namespace fenniq {
 namespace {
 
-enum Status { Unpaid, Paid, Cancelled };
+enum OrderStatus { Unpaid, Paid, Cancelled };
 
 constexpr int kPageSize = 20;
 

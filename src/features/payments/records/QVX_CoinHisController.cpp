@@ -5,7 +5,7 @@
 namespace fenniq {
 namespace {
 
-RecordsController::Columns columnsOf(const QJsonObject &record)
+RecordsController::Columns transferColumns(const QJsonObject &record)
 {
     return {fromJson<QString>(record["updated_at"]).value_or(QString()),
             labelled("-", fromJson<QString>(record["amount"])),
@@ -17,7 +17,7 @@ RecordsController::Columns columnsOf(const QJsonObject &record)
 QVX_CoinHisController::QVX_CoinHisController(Context &context)
     : RecordsController(context, "Payments/TransferRecordsPage")
 {
-    setTable(withdrawalPaging(FindPageApi::WDCoinRecs), columnsOf);
+    setTable(withdrawalPaging(FindPageApi::WDCoinRecs), transferColumns);
 }
 
 } // namespace fenniq

@@ -5,7 +5,7 @@
 namespace fenniq {
 namespace {
 
-RecordsController::Columns columnsOf(const QJsonObject &record)
+RecordsController::Columns coinUseColumns(const QJsonObject &record)
 {
     static const QHash<qint64, QString> uses{
         {1, "购买金币"},   {2, "金币购买会员"}, {3, "后台处理"},  {5, "余额转金币"}, {7, "购买原味"},
@@ -19,7 +19,7 @@ RecordsController::Columns columnsOf(const QJsonObject &record)
 QVX_CoinUseRecsController::QVX_CoinUseRecsController(Context &context)
     : RecordsController(context, "Payments/CoinUsePage")
 {
-    setTable({.request = MinePageApi::CoinsDeail, .pageSize = 20, .end = Paging::End::Never}, columnsOf);
+    setTable({.request = MinePageApi::CoinsDeail, .pageSize = 20, .end = Paging::End::Never}, coinUseColumns);
 }
 
 } // namespace fenniq

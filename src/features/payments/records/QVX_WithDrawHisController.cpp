@@ -6,7 +6,7 @@
 namespace fenniq {
 namespace {
 
-enum Status { PayingOut = 1, Credited, Failed, Frozen };
+enum WithdrawalStatus { PayingOut = 1, Credited, Failed, Frozen };
 
 struct Withdrawal {
     std::optional<qint64> type;

@@ -8,7 +8,7 @@
 namespace fenniq {
 namespace {
 
-QStringList linesOf(const WithdrawWay &way)
+QStringList wayLines(const WithdrawWay &way)
 {
     const QString holder = labelled("真实姓名：", way.username);
     QStringList lines;
@@ -27,7 +27,7 @@ Roles<WithdrawWay> wayRoles(std::optional<qint64> chosenId)
     return {
         {"title", [](const WithdrawWay &way) { return way.type ? AccountType::name(way.type) : QString(); }},
         {"icon", [](const WithdrawWay &way) { return AccountType::icon(way.type); }},
-        {"lines", linesOf},
+        {"lines", wayLines},
         {"chosen", [chosenId](const WithdrawWay &way) { return chosenId && way.id == chosenId; }}};
 }
 
