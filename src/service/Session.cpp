@@ -150,7 +150,6 @@ void Session::storeRegisteredToken(const std::optional<QString> &token)
 {
     ++m_generation;
     storeToken(token);
-    m_platform.secrets->setText(SecretKey::kRawToken, token);
 }
 
 void Session::storeToken(const std::optional<QString> &token)
@@ -160,6 +159,7 @@ void Session::storeToken(const std::optional<QString> &token)
                            {"device_type", kDeviceType},
                            {"version", kAppVersion}};
     m_platform.secrets->setText(SecretKey::kTokenBlob, aesEncrypt(compactJson(blob), m_settings.payloadKey));
+    m_platform.secrets->setText(SecretKey::kRawToken, token);
     m_userModel.api_token = token;
 }
 

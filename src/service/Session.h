@@ -29,7 +29,7 @@ public:
     QString currentHandshake() const;
     /// What requests send as "X-TOKEN".
     std::optional<QString> tokenBlob() const;
-    /// The token of the last registration, which the chat socket sends.
+    /// The token as last registered or refreshed, which the chat socket sends.
     std::optional<QString> rawToken() const;
     /// The token inside the blob.
     std::optional<QString> apiToken() const;

@@ -8,6 +8,7 @@ namespace fenniq::demo::wire {
 
 inline const QString payloadKey = "Rb4nJx6TfPe8CzVk";
 inline const QString imageKey = "Oc8pLv3HgZk6WnTe";
+inline const QString chatKey = "Gd7vKc1QwHs9MaYu";
 inline const QString lineListKey = "Ut2wEy5NdAq7XmBs";
 inline const QString uploadSalt = "Fq7Lm2Xc9Tb4Wn6K";
 inline const QString defaultHandshake = "v20240101";

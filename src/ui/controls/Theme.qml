@@ -30,6 +30,7 @@ QtObject {
     readonly property color accent: "#FF3D77"
     readonly property color accentEnd: "#A855F7"
     readonly property color accentBlue: "#007BFF"
+    readonly property color bubble: "#7C45E8"
     readonly property color link: "#7DB8FF"
     readonly property color gold: "#FFD37A"
     readonly property color goldEnd: "#F5A94A"

@@ -1,0 +1,63 @@
+import QtQuick
+import Fenniq.Messages
+import Fenniq.Ui
+
+Page {
+    id: root
+
+    required property QVX_MessageController controller
+
+    owner: controller
+    title: "消息"
+    bar.showsBack: false
+    bar.showsLine: false
+
+    ScrollColumn {
+        anchors.fill: parent
+        spacing: Theme.margin
+
+        QVX_MsgHeadView {
+            width: parent.width
+            bottomPadding: Theme.gapTiny
+            controller: root.controller
+        }
+        Pressable {
+            objectName: "messageBanner"
+            width: parent.width
+            height: cover.aspectRatio > 0 ? Math.min(width / cover.aspectRatio, root.height) : 0
+            enabled: height > 0
+            text: "广告"
+            pressedOpacity: 0.85
+            onClicked: root.controller.goAdAction()
+
+            Picture {
+                id: cover
+
+                anchors.fill: parent
+                source: root.controller.bannerCover
+                placeholder: "playCellBg.png"
+                radius: Theme.radiusLarge
+            }
+        }
+        Card {
+            padding: 0
+
+            QVX_MsgTypeTableCell {
+                icon: "xiaoxi_kefu.png"
+                typeName: "在线客服"
+                desc: root.controller.serviceText
+                time: "刚刚"
+                onClicked: root.controller.openCustomerService()
+            }
+            QVX_MsgTypeTableCell {
+                icon: "logo.png"
+                typeName: "系统消息"
+                desc: root.controller.noticeText
+                time: root.controller.noticeTime
+                badge: root.controller.noticesBadge
+                showsLine: false
+                onClicked: root.controller.openNotices()
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import Fenniq.Ui
+
+// One message, text or picture: the user's at the right, the peer's at the left.
+Item {
+    id: root
+
+    required property bool mine
+    required property bool sent
+    required property bool isImage
+    required property bool withHeader
+    required property string avatar
+    required property string time
+    required property string message
+    required property string imgUrl
+    required property var imgData
+    readonly property real maxWidth: width - 142
+    readonly property real padding: isImage ? Theme.gapTiny : Theme.gap
+
+    // With the picture's place in the window.
+    signal pictureClicked(rect frame)
+
+    // The x of something that wide, at that distance from the sender's edge.
+    function fromEdge(distance: real, itemWidth: real): real {
+        return mine ? width - distance - itemWidth : distance;
+    }
+
+    height: bubble.y + bubble.height + 10
+
+    Avatar {
+        x: root.fromEdge(Theme.gap, width)
+        y: Theme.gap
+        size: 36
+        borderWidth: 1
+        borderColor: Theme.outline
+        source: root.avatar
+    }
+    Label {
+        x: root.fromEdge(58, width)
+        y: Theme.gapSmall
+        width: Math.min(implicitWidth, root.maxWidth)
+        maximumLineCount: 1
+        size: 11
+        color: Theme.textMuted
+        text: root.time
+    }
+    Rectangle {
+        id: bubble
+
+        x: root.fromEdge(56, width)
+        y: 28
+        width: root.isImage ? root.maxWidth : words.width + 2 * root.padding
+        height: content.height + 2 * content.y
+        radius: 12
+        color: root.mine ? Theme.bubble : Theme.cardRaised
+
+        // The sharp corner, which points at the sender.
+        Rectangle {
+            x: root.mine ? bubble.width - width : 0
+            width: bubble.radius
+            height: bubble.radius
+            color: bubble.color
+        }
+        Column {
+            id: content
+
+            x: root.padding
+            y: root.isImage ? root.padding : 9
+
+            Pressable {
+                id: frame
+
+                objectName: "chatPicture"
+                visible: root.isImage
+                width: root.maxWidth - 2 * root.padding
+                height: Math.round(width * 2 / 3)
+                text: "图片"
+                pressedOpacity: 0.85
+                onClicked: root.pictureClicked(frame.mapToItem(null, Qt.rect(0, 0, frame.width, frame.height)))
+
+                Picture {
+                    anchors.fill: parent
+                    withHeader: root.withHeader
+                    source: root.imgUrl
+                    image: root.imgData
+                    placeholder: root.isImage ? "playCellBg.png" : ""
+                    radius: 9
+                }
+            }
+            Label {
+                id: words
+
+                visible: !root.isImage || text !== ""
+                width: Math.min(Math.ceil(implicitWidth), root.maxWidth - 2 * root.padding)
+                padding: root.isImage ? Theme.gapSmall : 0
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                size: 15
+                text: root.message
+            }
+        }
+    }
+    Spinner {
+        objectName: "pending"
+        x: bubble.x - width - Theme.gapSmall
+        anchors.verticalCenter: bubble.verticalCenter
+        visible: !root.sent
+        size: 18
+    }
+}

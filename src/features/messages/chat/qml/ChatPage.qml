@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Fenniq.Messages
+import Fenniq.Ui
+
+Page {
+    id: root
+
+    required property HMW_BuyChatController controller
+
+    owner: controller
+    title: controller.nickName
+
+    ListView {
+        id: list
+
+        anchors.fill: parent
+        anchors.bottomMargin: inputArea.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.controller.rows
+
+        delegate: ChatCell {
+            required property int index
+
+            width: list.width
+            onPictureClicked: frame => root.controller.actiontap(index, frame)
+        }
+    }
+    Rectangle {
+        id: inputArea
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: input.height + Theme.gapSmall
+        color: Theme.panel
+
+        Separator {
+        }
+        VideoCommentView {
+            id: input
+
+            width: parent.width
+            showsAddButton: true
+            placeholder: root.controller.placeholder
+            text: root.controller.draft
+            onEdited: root.controller.draft = text
+            onSendClicked: root.controller.sendText()
+            onAddClicked: root.controller.selectPic()
+        }
+    }
+    Connections {
+        function onLastRowWanted() {
+            list.forceLayout();
+            list.positionViewAtEnd();
+        }
+
+        target: root.controller
+    }
+}

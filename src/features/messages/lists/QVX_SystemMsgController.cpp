@@ -1,0 +1,18 @@
+#include "features/messages/lists/QVX_SystemMsgController.h"
+
+#include "service/api/MsgPageApi.h"
+
+namespace fenniq {
+
+QVX_SystemMsgController::QVX_SystemMsgController(Context &context)
+    : QVX_BaseViewController(context, "Messages/NoticesPage")
+    , m_notices(context, [](int, int) { return MsgPageApi::SysNotiList(""); },
+                {{"subject", &SysNotiModel::subject},
+                 {"time", &SysNotiModel::updated_at},
+                 {"body", [](const SysNotiModel &notice) {
+                      return fromJson<QString>(notice.content.value_or(QJsonObject()).value("text"));
+                  }}})
+{
+}
+
+} // namespace fenniq

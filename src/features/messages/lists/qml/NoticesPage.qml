@@ -1,0 +1,23 @@
+import QtQuick
+import Fenniq.Messages
+import Fenniq.Ui
+
+Page {
+    id: root
+
+    required property QVX_SystemMsgController controller
+
+    owner: controller
+    title: "系统通知"
+
+    PagedListView {
+        anchors.fill: parent
+        model: root.controller.notices
+        refreshable: false
+        emptyText: "暂无通知"
+        endText: ""
+
+        delegate: QVX_SysMsgTableCell {
+        }
+    }
+}

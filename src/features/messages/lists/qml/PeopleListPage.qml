@@ -1,0 +1,27 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Fenniq.Messages
+import Fenniq.Ui
+
+Page {
+    id: root
+
+    required property PeopleListController controller
+
+    owner: controller
+    title: controller.title
+
+    PagedListView {
+        anchors.fill: parent
+        model: root.controller.rows
+        refreshable: false
+        endText: ""
+
+        delegate: QVX_MsgTypeTableCell {
+            required property int index
+            required avatar
+
+            onClicked: root.controller.openRow(index)
+        }
+    }
+}

@@ -1,0 +1,211 @@
+#include "ChatJourney.h"
+
+#include "features/messages/chat/HMW_BuyChatController.h"
+#include "features/payments/purchase/QVX_MyWalletControlller.h"
+
+namespace fenniq::test {
+namespace {
+
+using demo::ChatMessage;
+using demo::Fault;
+using testing::ElementsAre;
+
+constexpr auto kHistory = "/app/api/log/user/record";
+constexpr auto kOffline = "聊天已断线，正在重连";
+
+class Chat : public ChatJourney {
+protected:
+    Conversation &open(Client &client, const QString &peer)
+    {
+        auto *page = client.navigator().push<HMW_BuyChatController>(route::Chat{peer, "对方"});
+        EXPECT_TRUE(
+            waitUntil([&] { return !client.showsHud() && server.online().contains(client.userCode()); }));
+        return *page->rows();
+    }
+
+    static void say(Client &client, const QString &text)
+    {
+        client.type("messageField", text);
+        client.tap("发送");
+    }
+
+    static QStringList textsOf(const Conversation &rows)
+    {
+        QStringList texts;
+        for (const HMW_MsgPayload &row : rows.items())
+            texts.append(row.isImage() ? "picture" : row.text);
+        return texts;
+    }
+
+    static QString frameOf(const ChatMessage &message, const QString &sessionId = "1704074400000")
+    {
+        QJsonObject result = message.record();
+        result["session_id"] = sessionId;
+        return demo::wire::encrypt(QJsonObject{{"code", 200}, {"result", result}}, demo::wire::chatKey);
+    }
+
+    void push(const ChatMessage &message) { server.push(app.userCode(), frameOf(message)); }
+
+    void sendFromAlbum()
+    {
+        QImage photo(300, 200, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        ASSERT_TRUE(app.services().platform.album->save(photo));
+        app.tap("添加图片");
+        app.tap("相册");
+        app.tap("albumEntry");
+    }
+};
+
+TEST_F(Chat, TwoClientsExchangeTextAndAPictureInOrderAndOnceEach)
+{
+    Client other(service);
+    other.start();
+    const Conversation &mine = open(app, other.userCode());
+    const Conversation &theirs = open(other, app.userCode());
+    ASSERT_SOON(service.count(kHistory) == 2);
+
+    say(app, "<b>你好</b>");
+    ASSERT_SOON(other.shows("<b>你好</b>"));
+    EXPECT_EQ(app.textOf("messageField"), "");
+    say(other, "在呢");
+    ASSERT_SOON(app.shows("在呢"));
+
+    service.faults().once("/uploader.php", Fault::hold());
+    sendFromAlbum();
+    ASSERT_SOON(app.shows("pending") && service.count("/uploader.php") == 1);
+    app.screenshot("chat-pending");
+    service.faults().release();
+    ASSERT_SOON(!app.shows("pending") && other.shows("chatPicture"));
+
+    EXPECT_THAT(textsOf(mine), ElementsAre("<b>你好</b>", "在呢", "picture"));
+    EXPECT_EQ(textsOf(theirs), textsOf(mine));
+    EXPECT_EQ(theirs.items().last().imgUrl, mine.items().last().imgUrl);
+    EXPECT_EQ(service.requests("/uploader.php").last().parameters["app_name"], "quelb");
+    EXPECT_EQ(service.world()->account(app.userCode())->coins, 96);
+    EXPECT_EQ(app.services().userModel.user().coins, 100);
+
+    other.tap("chatPicture");
+    ASSERT_SOON(other.item("fullImageView")->property("aspectRatio") == 1.5);
+    other.settle();
+    other.tapAt({195, 420});
+    ASSERT_SOON(!other.shows("fullImageView"));
+    other.tap("back");
+    ASSERT_SOON(server.online() == QStringList{app.userCode()});
+}
+
+TEST_F(Chat, HistoryComesBeforeLiveRows)
+{
+    service.faults().once(kHistory, Fault::hold());
+    const Conversation &rows = open(app, "DEMO02");
+    push(ChatMessage::text("DEMO02", app.userCode(), "live"));
+    ASSERT_SOON(app.shows("live"));
+    service.faults().release();
+    ASSERT_SOON(rows.count() == 3);
+    EXPECT_THAT(textsOf(rows),
+                ElementsAre("极光那条太美了，等了多久？", "整整四个晚上，不过很值得！", "live"));
+}
+
+TEST_F(Chat, TooFewCoinsSendNothingAndKeepTheDraft)
+{
+    const Conversation &rows = open(app, "DEMO08");
+    app.services().userModel.edit([](UserInfoModel &user) { user.coins = 1; });
+    sendFromAlbum();
+    app.tap("放弃");
+    say(app, "草稿");
+    ASSERT_SOON(app.shows("你的金币余额不足，每次需要2金币，请购买金币"));
+    app.tap("购买金币");
+    ASSERT_SOON(app.top<QVX_MyWalletControlller>() && app.services().userModel.user().coins == 100);
+    app.tap("back");
+    EXPECT_EQ(app.textOf("messageField"), "草稿");
+    EXPECT_TRUE(rows.isEmpty());
+
+    app.services().userModel.edit([](UserInfoModel &user) { user.coins = 2; });
+    app.tap("发送");
+    ASSERT_SOON(rows.count() == 2); // With the sample author's reply.
+    EXPECT_EQ(service.world()->me().coins, 98);
+}
+
+TEST_F(Chat, ResumesWhenTheServerReturns)
+{
+    server.setDown(true);
+    auto *page = app.navigator().push<HMW_BuyChatController>(route::Chat{"DEMO08"});
+    EXPECT_TRUE(app.showsHud());
+    ASSERT_SOON(!app.showsHud());
+    say(app, "还在吗");
+    EXPECT_TRUE(app.toasted(kOffline, ToastKind::Warning));
+    EXPECT_TRUE(page->rows()->isEmpty());
+
+    // First after a failed attempt, then after a lost connection.
+    for (const char *greeting : {"回来了", "又回来了"}) {
+        server.setDown(true);
+        ASSERT_SOON(server.online().isEmpty());
+        server.setDown(false);
+        ASSERT_SOON(!server.online().isEmpty());
+        push(ChatMessage::text("DEMO08", app.userCode(), greeting));
+        ASSERT_SOON(app.shows(greeting));
+    }
+    app.tap("发送");
+    ASSERT_SOON(page->rows()->count() == 4);
+    EXPECT_EQ(page->rows()->at(2)->text, "还在吗");
+    EXPECT_TRUE(page->rows()->at(2)->sent);
+}
+
+TEST_F(Chat, OnlyThePeersFramesShowAndOnlyTheUsersEchoConfirms)
+{
+    const Conversation &rows = open(app, "DEMO08");
+    const QString me = app.userCode();
+    service.world()->me().coins = 0; // The server refuses, so the row stays pending.
+    say(app, "mine");
+    const QString id = rows.items().first().time;
+
+    for (const QString &frame :
+         {QString("pong"), QString("{"), frameOf(ChatMessage::text("DEMO08", me, "cut")).left(64),
+          frameOf(ChatMessage::text("DEMO01", me, "stranger"), id),
+          frameOf(ChatMessage::text("DEMO01", "DEMO02", "overheard"), id),
+          frameOf(ChatMessage::text(me, "DEMO01", "elsewhere")),
+          frameOf(ChatMessage::text("DEMO08", me, "peer"), id)})
+        server.push(me, frame);
+    ASSERT_SOON(app.shows("peer"));
+    EXPECT_TRUE(app.shows("pending"));
+
+    server.push(me, frameOf(ChatMessage::image(me, "DEMO08", "x"), "1"));
+    server.push(me, frameOf({me, "DEMO08"}, id));
+    ASSERT_SOON(!app.shows("pending"));
+    EXPECT_THAT(textsOf(rows), ElementsAre("mine", "peer"));
+    EXPECT_EQ(rows.items().last().time, id);
+}
+
+TEST_F(Chat, APeersPictureGetsTheHeaderOnlyOnTheServicesHosts)
+{
+    open(app, "DEMO08");
+    const auto headersFor = [&](int number, const QString &host) {
+        QUrl url(service.world()->urls.avatar(number));
+        url.setHost(host);
+        push(ChatMessage::image("DEMO08", app.userCode(), url.toString()));
+        EXPECT_TRUE(waitUntil([&] { return service.count(url.path()) > 0; }));
+        return service.requests(url.path()).value(0).headers;
+    };
+    EXPECT_TRUE(headersFor(901, "127.0.0.1").contains("x-image"));
+    EXPECT_FALSE(headersFor(902, "localhost").contains("x-image"));
+
+    app.tap("chatPicture", 1);
+    EXPECT_EQ(app.item("fullImageView")->property("withHeader"), false);
+}
+
+TEST_F(Chat, ARefusedHistoryOrUploadIsTold)
+{
+    service.faults().once(kHistory, Fault::refuse(400, "记录不可用"));
+    service.faults().once("/uploader.php", Fault::refuse(400, "图片太大"));
+    open(app, "DEMO08");
+    app.tap("添加图片");
+    app.tap("相机");
+    ASSERT_SOON(app.camera.frames > 0);
+    app.tap("拍照");
+    app.tap("使用照片");
+    ASSERT_SOON(app.toasted("记录不可用", ToastKind::Error) && app.toasted("图片太大", ToastKind::Error));
+    EXPECT_EQ(service.world()->me().coins, 100);
+}
+
+} // namespace
+} // namespace fenniq::test
