@@ -13,6 +13,9 @@ QtObject {
     readonly property color alertStart: "#470348"
     readonly property color alertEnd: "#072A3C"
     readonly property color bezel: "#F2140A2B"
+    readonly property color notice: "#33485D"
+    readonly property color ownBubble: "#38BCD0"
+    readonly property color peerBubble: "#E4E2EB"
 
     // Translucent, for use on any surface
     readonly property color fill: "#1AFFFFFF"
@@ -25,12 +28,12 @@ QtObject {
     readonly property color textSecondary: "#C2B7E0"
     readonly property color textMuted: "#9286B8"
     readonly property color textOnGold: "#4A2A00"
+    readonly property color textOnBubble: "#140A2B"
 
     // Accents
     readonly property color accent: "#FF3D77"
     readonly property color accentEnd: "#A855F7"
     readonly property color accentBlue: "#007BFF"
-    readonly property color bubble: "#7C45E8"
     readonly property color link: "#7DB8FF"
     readonly property color gold: "#FFD37A"
     readonly property color goldEnd: "#F5A94A"

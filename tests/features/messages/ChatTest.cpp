@@ -3,6 +3,8 @@
 #include "features/messages/chat/HMW_BuyChatController.h"
 #include "features/payments/purchase/QVX_MyWalletControlller.h"
 
+#include <QTcpServer>
+
 namespace fenniq::test {
 namespace {
 
@@ -151,6 +153,40 @@ TEST_F(Chat, ResumesWhenTheServerReturns)
     EXPECT_TRUE(page->rows()->at(2)->sent);
 }
 
+TEST_F(Chat, BackWorksWhileTheServerKeepsItWaiting)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    app.services().appInfo.app_sysMsg->ws_url = QString("ws://127.0.0.1:%1").arg(silent.serverPort());
+    app.navigator().push(route::Chat{"DEMO08"});
+    ASSERT_SOON(silent.hasPendingConnections());
+    EXPECT_TRUE(app.showsHud());
+
+    app.tap("back");
+    ASSERT_SOON(!app.top<HMW_BuyChatController>() && !app.showsHud());
+}
+
+TEST_F(Chat, AfterAChangeOfAccountTheNewOneSpeaksAndPays)
+{
+    const QString before = app.userCode();
+    open(app, "DEMO08");
+    app.tap("back");
+
+    service.world()->devices["other"] = "DEMO03";
+    service.world()->account("DEMO03")->coins = 10;
+    const QString token = service.world()->issueToken("other");
+    ASSERT_TRUE(app.services().session.applySignIn({.auth = AuthConfig{.token = token}}));
+    app.services().session.refreshUserInfo();
+    ASSERT_SOON(app.userCode() == "DEMO03");
+
+    open(app, "DEMO08");
+    say(app, "换了账号");
+    ASSERT_SOON(app.shows("换了账号") && !app.shows("pending"));
+    ASSERT_SOON(server.online() == QStringList{"DEMO03"});
+    EXPECT_EQ(service.world()->account("DEMO03")->coins, 8);
+    EXPECT_EQ(service.world()->account(before)->coins, 100);
+}
+
 TEST_F(Chat, OnlyThePeersFramesShowAndOnlyTheUsersEchoConfirms)
 {
     const Conversation &rows = open(app, "DEMO08");
@@ -164,6 +200,7 @@ TEST_F(Chat, OnlyThePeersFramesShowAndOnlyTheUsersEchoConfirms)
           frameOf(ChatMessage::text("DEMO01", me, "stranger"), id),
           frameOf(ChatMessage::text("DEMO01", "DEMO02", "overheard"), id),
           frameOf(ChatMessage::text(me, "DEMO01", "elsewhere")),
+          frameOf(ChatMessage::text(me, "", "to nobody"), id),
           frameOf(ChatMessage::text("DEMO08", me, "peer"), id)})
         server.push(me, frame);
     ASSERT_SOON(app.shows("peer"));

@@ -38,7 +38,7 @@ void Conversation::takeHistory(const QJsonArray &records)
 bool Conversation::takeFrame(const ChatFrame &frame)
 {
     const Row row = Row::fromFrame(frame, true);
-    if (isMine(row))
+    if (isMine(row) && !frame.receive_uid.isEmpty())
         confirm(frame);
     else if (frame.from_uid == m_peerUid && frame.content)
         append(row);

@@ -30,7 +30,7 @@ Pressable {
         id: name
 
         x: head.x + head.width + Theme.gap
-        y: 14
+        y: Math.round(root.height / 2) - height
         width: when.x - x - Theme.gapSmall
         maximumLineCount: 1
         size: Theme.fontLarge
@@ -52,7 +52,7 @@ Pressable {
         id: words
 
         x: name.x
-        y: 41
+        y: name.y + name.height + 3
         width: (unread.visible ? unread.x - Theme.gapSmall : root.width - Theme.margin) - x
         maximumLineCount: 1
         size: 13

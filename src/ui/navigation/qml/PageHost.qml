@@ -47,7 +47,7 @@ FocusScope {
 
         target: root
         property: "progress"
-        duration: root.popup ? Theme.normal : Theme.slow
+        duration: root.popup ? (view.item as Popup)?.transitionTime ?? Theme.normal : Theme.slow
         easing.type: Easing.OutCubic
     }
 

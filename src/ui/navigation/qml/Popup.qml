@@ -8,6 +8,8 @@ Item {
     required property QVX_BaseViewController owner
     // Driven by the stack: 0 off the screen, 1 at rest.
     property real progress: 1
+    // How long it takes to come and to go, in milliseconds.
+    property int transitionTime: Theme.normal
     property bool closesOnOutsideTap: true
     property alias dim: scrim.color
 

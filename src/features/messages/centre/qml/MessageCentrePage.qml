@@ -36,7 +36,7 @@ Page {
                 anchors.fill: parent
                 source: root.controller.bannerCover
                 placeholder: "playCellBg.png"
-                radius: Theme.radiusLarge
+                radius: Theme.radiusSmall
             }
         }
         Card {

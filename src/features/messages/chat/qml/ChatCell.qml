@@ -32,7 +32,6 @@ Item {
         y: Theme.gap
         size: 36
         borderWidth: 1
-        borderColor: Theme.outline
         source: root.avatar
     }
     Label {
@@ -52,7 +51,7 @@ Item {
         width: root.isImage ? root.maxWidth : words.width + 2 * root.padding
         height: content.height + 2 * content.y
         radius: 12
-        color: root.mine ? Theme.bubble : Theme.cardRaised
+        color: root.mine ? Theme.ownBubble : Theme.peerBubble
 
         // The sharp corner, which points at the sender.
         Rectangle {
@@ -95,7 +94,7 @@ Item {
                 padding: root.isImage ? Theme.gapSmall : 0
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
-                size: 15
+                color: Theme.textOnBubble
                 text: root.message
             }
         }

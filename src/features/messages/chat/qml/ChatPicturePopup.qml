@@ -10,6 +10,7 @@ Popup {
 
     owner: controller
     dim: "black"
+    transitionTime: 500
 
     // It keeps its size and is scaled, so that it is decoded only once.
     Picture {

@@ -21,6 +21,7 @@ Page {
             required property int index
             required avatar
 
+            height: 70
             onClicked: root.controller.openRow(index)
         }
     }

@@ -19,6 +19,8 @@ Item {
         y: Theme.gap
         width: root.width - 2 * x
         spacing: Theme.gapSmall
+        radius: 15
+        color: Theme.notice
 
         Label {
             width: parent.width
@@ -35,14 +37,14 @@ Item {
             width: parent.width
             maximumLineCount: 1
             size: Theme.fontSmall
-            color: Theme.textMuted
+            opacity: 0.6
             text: root.time
         }
         Label {
             width: parent.width
             wrapMode: Text.Wrap
             lineHeight: 1.1
-            color: Theme.textSecondary
+            opacity: 0.8
             text: root.body
         }
     }
