@@ -253,13 +253,37 @@ std::vector<Stop> creating()
     };
 }
 
+std::vector<Stop> messages()
+{
+    return {
+        {"messages",
+         "消息",
+         "Messages/MessageCentrePage",
+         {
+             {"fans", "粉丝", "Messages/PeopleListPage"},
+             {"likes", "赞", "Messages/PeopleListPage"},
+             {"commenters", "评论", "Messages/PeopleListPage"},
+             {"notices", "系统消息", "Messages/NoticesPage"},
+             {"conversations",
+              "互动消息",
+              "Messages/PeopleListPage",
+              {
+                  {"chat",
+                   "山间小鹿",
+                   "Messages/ChatPage",
+                   {{"chat-picture", "chatPicture", "Messages/ChatPicturePopup"}}},
+              }},
+         }},
+    };
+}
+
 } // namespace
 
 const std::vector<Stop> &itinerary()
 {
     static const std::vector<Stop> branches = [] {
         std::vector<Stop> all;
-        for (const auto &area : {watching(), account(), payments(), creating()})
+        for (const auto &area : {watching(), account(), payments(), messages(), creating()})
             all.insert(all.end(), area.begin(), area.end());
         return all;
     }();

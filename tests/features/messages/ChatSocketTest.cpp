@@ -62,9 +62,7 @@ TEST_F(ChatSocket, FollowsAChangeOfAccount)
 {
     socket.start();
     ASSERT_SOON(logins() == 1);
-    service.world()->devices["other"] = "DEMO03";
-    const QString token = service.world()->issueToken("other");
-    ASSERT_TRUE(app.services().session.applySignIn({.auth = AuthConfig{.token = token}}));
+    signInAs("DEMO03");
 
     EXPECT_FALSE(socket.checkConnection());
     ASSERT_SOON(server.online() == QStringList{"DEMO03"});

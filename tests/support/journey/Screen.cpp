@@ -144,6 +144,7 @@ void Screen::dragFrom(QPoint start, QPoint distance)
 
 void Screen::type(const QString &name, const QString &text)
 {
+    window().requestActivate(); // Of two clients, only one has the keyboard.
     tap(name);
     QQuickItem *field = nullptr;
     if (!waitUntil([&] {

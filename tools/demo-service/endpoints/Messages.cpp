@@ -34,7 +34,7 @@ QJsonObject noticeRecord(const Notice &notice)
             {"updated_at", serverTime(minutesAgo(notice.minutesOld))}};
 }
 
-QJsonValue centre(Call &call)
+QJsonValue messageCentre(Call &call)
 {
     World &world = call.world;
     const Account &me = call.me();
@@ -121,7 +121,7 @@ void installMessages(Site &site)
     site.world()->state<Chats>().server = server.get();
     site.world()->sys["ws_url"] = server->url();
 
-    site.api("/app/api/message/index", centre);
+    site.api("/app/api/message/index", messageCentre);
     site.api("/app/api/message/sys/pages", noticeList);
     site.api("/app/api/message/followed/pages", interactions({2, 6, 0, 4, 7, 1, 5}));
     site.api("/app/api/message/liked/pages", interactions({1, 3, 5, 0, 6, 2}, "video"));

@@ -19,7 +19,7 @@ Page {
         QVX_MsgHeadView {
             width: parent.width
             bottomPadding: Theme.gapTiny
-            controller: root.controller
+            centre: root.controller
         }
         Pressable {
             objectName: "messageBanner"

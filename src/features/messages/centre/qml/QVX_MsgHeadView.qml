@@ -4,27 +4,27 @@ import Fenniq.Messages
 Row {
     id: root
 
-    required property QVX_MessageController controller
+    required property QVX_MessageController centre
 
     MessageEntry {
         text: "粉丝"
         icon: "fensi.png"
-        onClicked: root.controller.openFans()
+        onClicked: root.centre.openFans()
     }
     MessageEntry {
         text: "赞"
         icon: "zan.png"
-        onClicked: root.controller.openLikes()
+        onClicked: root.centre.openLikes()
     }
     MessageEntry {
         text: "评论"
         icon: "pinlun.png"
-        onClicked: root.controller.openComments()
+        onClicked: root.centre.openComments()
     }
     MessageEntry {
         text: "互动消息"
         icon: "xiaoxi.png"
-        badge: root.controller.chatsBadge
-        onClicked: root.controller.openChats()
+        badge: root.centre.chatsBadge
+        onClicked: root.centre.openChats()
     }
 }
