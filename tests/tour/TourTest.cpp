@@ -50,8 +50,8 @@ protected:
         service.world()->offerLaunchAdvert("webp");
         app.start();
         app.launch();
-        const QDir cache(app.services().platform.folders.cache + "/LuanchAdDataSource");
-        ASSERT_SOON(!cache.entryList({"*.data"}).isEmpty());
+        const QString cache = app.services().platform.folders.cache + "/LuanchAdDataSource";
+        ASSERT_SOON(!QDir(cache).entryList({"*.data"}).isEmpty());
         app.launch();
         ASSERT_SOON(app.shows("advertisement"));
         record("launch-advertisement");
