@@ -31,4 +31,13 @@ void openVideoPager(Navigator &navigator, PagedList<HomeVideoModel> &videos, int
     navigator.presentAtOnce(pager);
 }
 
+void openVideoPager(Navigator &navigator, const QList<HomeVideoModel> &videos, int row,
+                    std::function<void(const HomeVideoModel &)> videoChanged)
+{
+    if (row >= 0 && row < videos.size()) {
+        navigator.presentAtOnce(route::VideoPager{
+            .videos = videos, .currentIndex = row, .videoChanged = std::move(videoChanged)});
+    }
+}
+
 } // namespace fenniq

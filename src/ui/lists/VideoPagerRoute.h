@@ -11,4 +11,8 @@ class Navigator;
 /// list keeps what the user did there (likes, follows, purchases). A row that doesn't exist opens nothing.
 void openVideoPager(Navigator &navigator, PagedList<HomeVideoModel> &videos, int row);
 
+/// The same for a list that has no further pages. `videoChanged` must hold its opener weakly.
+void openVideoPager(Navigator &navigator, const QList<HomeVideoModel> &videos, int row,
+                    std::function<void(const HomeVideoModel &)> videoChanged);
+
 } // namespace fenniq

@@ -18,7 +18,7 @@ ListView {
     highlightMoveDuration: Theme.normal
     highlightResizeDuration: 0
     boundsBehavior: Flickable.StopAtBounds
-    cacheBuffer: Math.max(0, count * width)
+    cacheBuffer: Math.max(0, pager.count * width)
     interactive: count > 1
     keyNavigationEnabled: false
     clip: true
