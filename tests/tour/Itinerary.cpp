@@ -85,6 +85,28 @@ std::vector<Stop> watching()
     };
 }
 
+std::vector<Stop> finding()
+{
+    return {
+        {"featured",
+         "tab1",
+         "Featured/LatestVideos",
+         {{"recommendations", "推荐", "Featured/Recommendations"}}},
+        {"search",
+         taps({"tab0", "searchBtn"}),
+         "Featured/SearchPage",
+         {
+             {"search-videos",
+              "山",
+              "Featured/VideoResults",
+              {
+                  {"search-tags", "口味", "Featured/TagResults"},
+                  {"search-users", "用户", "Featured/UserResults"},
+              }},
+         }},
+    };
+}
+
 std::vector<Stop> account()
 {
     return {
@@ -283,7 +305,7 @@ const std::vector<Stop> &itinerary()
 {
     static const std::vector<Stop> branches = [] {
         std::vector<Stop> all;
-        for (const auto &area : {watching(), account(), payments(), messages(), creating()})
+        for (const auto &area : {watching(), finding(), account(), payments(), messages(), creating()})
             all.insert(all.end(), area.begin(), area.end());
         return all;
     }();
