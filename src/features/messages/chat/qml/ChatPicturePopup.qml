@@ -25,6 +25,7 @@ Popup {
         keep: false
         withHeader: root.controller.withHeader
         source: root.controller.source
+        // qmllint disable type
         image: root.controller.image
     }
 }
