@@ -1,5 +1,7 @@
 #include "Tourist.h"
 
+#include "service/LaunchAd.h"
+
 #include <QDirIterator>
 #include <QRegularExpression>
 
@@ -40,6 +42,7 @@ protected:
     /// The views that come before the tab bar.
     void watchLaunches()
     {
+        withdrawUpdate();
         service.faults().always("/ping", demo::Fault::hold());
         app.launch();
         ASSERT_SOON(app.shows("splash"));
@@ -48,7 +51,8 @@ protected:
 
         // One launch learns of an advertisement, the next fetches it, and the third shows it.
         service.world()->offerLaunchAdvert("webp");
-        app.start();
+        app.launch();
+        ASSERT_SOON(LaunchAd::stored(*app.services().platform.defaults));
         app.launch();
         const QString cache = app.services().platform.folders.cache + "/LuanchAdDataSource";
         ASSERT_SOON(!QDir(cache).entryList({"*.data"}).isEmpty());

@@ -8,6 +8,7 @@ void Tourist::SetUp()
 {
     app.start();
     furnish(app);
+    m_release = service.world()->version;
     app.start();
 }
 
@@ -40,8 +41,14 @@ qsizetype Tourist::depth() const
     return app.navigator().stack()->pages().size() + app.navigator().alerts()->pages().size();
 }
 
+void Tourist::withdrawUpdate()
+{
+    service.world()->version = m_release;
+}
+
 void Tourist::retrace()
 {
+    withdrawUpdate();
     app.start();
     for (const Stop *stop : std::as_const(m_path)) {
         ASSERT_NO_FATAL_FAILURE(awaitQuiet());

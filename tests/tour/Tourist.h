@@ -25,6 +25,8 @@ protected:
     qsizetype depth() const;
     /// Leaves pages, as a user would, until that many are open.
     void goBackTo(qsizetype wanted);
+    /// Takes back the update that a stop may have offered, which would greet the next launch.
+    void withdrawUpdate();
     /// Starts the app afresh and returns to the page from which the next stop is entered.
     void retrace();
     /// The views that are on screen, inner ones too.
@@ -32,6 +34,7 @@ protected:
 
 private:
     QList<const Stop *> m_path;
+    QJsonObject m_release;
 };
 
 } // namespace fenniq::test
