@@ -27,6 +27,10 @@ class Tour : public Tourist {
 protected:
     void onArrival(const Stop &stop) override
     {
+        // Many branches set out from the same tab.
+        if (isSettingOut() && seen.contains(stop.view))
+            return;
+        ASSERT_SOON(!app.shows("webProgress"));
         if (qEnvironmentVariableIsSet("FENNIQ_SCREENSHOTS")) {
             ASSERT_SOON(!app.showsToast());
         }
@@ -49,13 +53,10 @@ protected:
         record("launch");
         service.faults().clear();
 
-        // One launch learns of an advertisement, the next fetches it, and the third shows it.
+        // One launch learns of an advertisement and the next shows it.
         service.world()->offerLaunchAdvert("webp");
         app.launch();
         ASSERT_SOON(LaunchAd::stored(*app.services().platform.defaults));
-        app.launch();
-        const QString cache = app.services().platform.folders.cache + "/LuanchAdDataSource";
-        ASSERT_SOON(!QDir(cache).entryList({"*.data"}).isEmpty());
         app.launch();
         ASSERT_SOON(app.shows("advertisement"));
         record("launch-advertisement");

@@ -19,6 +19,8 @@ protected:
     virtual void beforeEntering(const Stop &) {}
     virtual void onArrival(const Stop &) {}
 
+    /// Whether the stop at hand is the first of its branch.
+    bool isSettingOut() const { return m_path.isEmpty(); }
     /// Waits until every request is answered and nothing moves.
     void awaitQuiet();
     /// How many pages, sheets and alerts are open.

@@ -8,6 +8,8 @@ Pressable {
     enum Kind {
         Primary,
         Secondary,
+        // Secondary but opaque, for a button that has only the dimmed page behind it.
+        Floating,
         Outline,
         Gold,
         Plain
@@ -30,7 +32,7 @@ Pressable {
         anchors.fill: parent
         visible: root.kind !== Button.Plain
         radius: height / 2
-        color: root.kind === Button.Outline ? "transparent" : Theme.fill
+        color: root.kind === Button.Outline ? "transparent" : root.kind === Button.Floating ? Theme.cardRaised : Theme.fill
         border.width: root.kind === Button.Outline ? 1 : 0
         border.color: Theme.outline
         gradient: root.filled ? sweep : null

@@ -83,7 +83,7 @@ Popup {
 
             Button {
                 width: 144
-                kind: Button.Secondary
+                kind: Button.Floating
                 text: "绑定手机号"
                 onClicked: root.controller.skipToBindPhoneNum()
             }

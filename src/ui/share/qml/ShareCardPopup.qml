@@ -10,7 +10,7 @@ Popup {
         width: 94
         height: 38
         compact: true
-        kind: Button.Secondary
+        kind: Button.Floating
     }
 
     owner: controller
