@@ -1,5 +1,6 @@
 #include "Tourist.h"
 
+#include "core/Files.h"
 #include "service/LaunchAd.h"
 
 #include <QDirIterator>
@@ -8,18 +9,24 @@
 namespace fenniq::test {
 namespace {
 
-/// The views of all controllers, read from the program's own resources.
+/// The views of all controllers, read from the program's own resources: the files that take a controller and
+/// that no other file places.
 QSet<QString> allViews()
 {
     static const QRegularExpression takesController(R"(^    required property \w+ controller$)",
                                                     QRegularExpression::MultilineOption);
     QSet<QString> views;
+    QString allSources;
     for (QDirIterator files(":/qt/qml/Fenniq", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
          files.hasNext();) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly) && QString(file.readAll()).contains(takesController))
-            views.insert(file.fileName().section('/', -2).chopped(4));
+        const QString source = readFile(files.next()).value();
+        allSources += source;
+        if (source.contains(takesController))
+            views.insert(files.filePath().section('/', -2).chopped(4));
     }
+    views.removeIf([&](const QString &view) {
+        return allSources.contains(QRegularExpression(QString(R"(\s%1 \{)").arg(view.section('/', 1))));
+    });
     return views;
 }
 
@@ -73,7 +80,7 @@ TEST_F(Tour, OpensEveryPage)
     ASSERT_NO_FATAL_FAILURE(watchLaunches());
 
     seen.insert("Ui/SharePoster"); // It saves itself and goes at once.
-    EXPECT_EQ(QStringList((allViews() - seen).values()).join(' '), "") << "these are not on the itinerary";
+    EXPECT_EQ((allViews() - seen).values().join(' ').toStdString(), "") << "these are not on the itinerary";
 }
 
 } // namespace
