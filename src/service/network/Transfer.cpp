@@ -17,7 +17,8 @@ Q_LOGGING_CATEGORY(requestLog, "fenniq.requests", QtInfoMsg)
 class OneShotBody final : public QIODevice {
 public:
     explicit OneShotBody(QByteArray bytes)
-        : m_rest(std::move(bytes))
+        : m_bytes(std::move(bytes))
+        , m_rest(m_bytes)
     {
         open(ReadOnly | Unbuffered);
     }
@@ -33,14 +34,15 @@ private:
             return -1;
         const qint64 size = std::min<qint64>(maxSize, m_rest.size());
         std::copy_n(m_rest.constData(), size, data);
-        m_rest.remove(0, size);
+        m_rest = m_rest.sliced(size);
         m_isStarted = true;
         return size;
     }
 
     qint64 writeData(const char *, qint64) override { return -1; }
 
-    QByteArray m_rest;
+    const QByteArray m_bytes;
+    QByteArrayView m_rest;
     bool m_isStarted = false;
 };
 

@@ -6,6 +6,10 @@
 namespace fenniq {
 namespace {
 
+constexpr int kFrameSide = 256;
+/// Bounds the work and the memory that a huge folder costs.
+constexpr int kMaxFrames = 90;
+
 /// Empty when one of the pictures can't be read.
 QList<TKPhotoItem> readItems(const QStringList &paths, Media media)
 {
@@ -42,6 +46,8 @@ AlbumPicker::AlbumPicker(Context &context, AlbumOptions options, Chosen chosen)
            [this](const AlbumEntry &entry) {
                return entry.isFolder || m_options.media == Media::Videos ? QString() : entry.path;
            }},
+          {"frame", [this](const AlbumEntry &entry) { return m_frames.value(entry.path); }},
+          {"hasFrame", [this](const AlbumEntry &entry) { return !m_frames.value(entry.path).isNull(); }},
           {"sizeText",
            [](const AlbumEntry &entry) {
                return QLocale::c().formattedDataSize(entry.bytes, 1, QLocale::DataSizeTraditionalFormat);
@@ -52,6 +58,7 @@ AlbumPicker::AlbumPicker(Context &context, AlbumOptions options, Chosen chosen)
     connect(&m_listing, &QFutureWatcherBase::finished, this, [this] {
         m_entries.setItems(m_listing.result());
         m_listed = true;
+        readNextFrame();
         emit changed();
     });
     connect(&m_reading, &QFutureWatcherBase::finished, this, [this] { deliver(m_reading.result()); });
@@ -77,7 +84,24 @@ void AlbumPicker::showFolder()
     m_listed = false;
     emit changed();
     m_entries.clear();
+    m_frames.clear();
     m_listing.setFuture(QtConcurrent::run(listAlbumFolder, m_folders.last(), m_options.media));
+}
+
+void AlbumPicker::readNextFrame()
+{
+    const AlbumEntry *next = m_entries.at(m_entries.indexOf(
+        [this](const AlbumEntry &entry) { return !entry.isFolder && !m_frames.contains(entry.path); }));
+    if (!next || !m_options.readFrame || m_frames.size() >= kMaxFrames || std::exchange(m_readsFrame, true))
+        return;
+    m_options.readFrame(next->path, this, [this, path = next->path](const QImage &frame) {
+        m_frames[path] = frame.isNull() ? frame
+                                        : frame.scaled(kFrameSide, kFrameSide, Qt::KeepAspectRatioByExpanding,
+                                                       Qt::SmoothTransformation);
+        m_entries.update([&](const AlbumEntry &entry) { return entry.path == path; }, [](AlbumEntry &) {});
+        m_readsFrame = false;
+        readNextFrame();
+    });
 }
 
 void AlbumPicker::activate(int row)

@@ -21,6 +21,10 @@ struct AlbumOptions {
     int maxCount = 1;
     /// Where to start instead of the album, for choosing among the user's files.
     QString folder = {};
+    /// Reads a video's first frame for its tile. It calls `done` later, with a null picture if there is
+    /// none, unless `owner` is gone by then. Without it, the tiles show an icon.
+    std::function<void(const QString &path, QObject *owner, std::function<void(const QImage &)> done)>
+        readFrame = {};
 };
 
 /// Lets the user choose from the album and its subfolders.
@@ -57,6 +61,7 @@ signals:
 
 private:
     void showFolder();
+    void readNextFrame();
     void deliver(const QList<TKPhotoItem> &items);
 
     const AlbumOptions m_options;
@@ -66,6 +71,8 @@ private:
     QStringList m_chosenPaths;
     ListModel<AlbumEntry> m_entries;
     bool m_listed = false;
+    QHash<QString, QImage> m_frames; ///< By path.
+    bool m_readsFrame = false;
     QFutureWatcher<QList<AlbumEntry>> m_listing;
     QFutureWatcher<QList<TKPhotoItem>> m_reading;
     PJProgressHUD::Hold m_readingHud;

@@ -49,8 +49,8 @@ QSizeF Picture::placeholderSize() const
 
 std::optional<PictureSource> Picture::content() const
 {
-    if (!m_image.isNull())
-        return m_image;
+    if (const auto image = m_image.value<QImage>(); !image.isNull())
+        return image;
     if (!m_file.isEmpty())
         return PictureFile{m_file};
     if (!m_source.isEmpty())

@@ -25,8 +25,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(QString source MEMBER m_source NOTIFY contentChanged)
     /// The path of a file that the user picked; shown in place of `source`.
     Q_PROPERTY(QString file MEMBER m_file NOTIFY contentChanged)
-    /// Shown in place of `file` and `source`.
-    Q_PROPERTY(QImage image MEMBER m_image NOTIFY contentChanged)
+    /// A QImage, which QML's tools know only as a variant. Shown in place of `file` and `source`.
+    Q_PROPERTY(QVariant image MEMBER m_image NOTIFY contentChanged)
     /// Whether the request carries the picture header; false for hosts that a stranger chose.
     Q_PROPERTY(bool withHeader MEMBER m_withHeader NOTIFY contentChanged)
     /// The name of an interface picture.
@@ -86,7 +86,7 @@ private:
 
     QString m_source;
     QString m_file;
-    QImage m_image;
+    QVariant m_image;
     bool m_withHeader = true;
     QString m_placeholder;
     FillMode m_fillMode = Crop;

@@ -12,8 +12,12 @@ using Selection = Creating;
 TEST_F(Selection, KeepsEachVideoOnceAndRemovesItsCopiesOnLeaving)
 {
     app.navigator().push(route::UploadSelection{});
-    import(own("notes.mp4", "no video"));
-    EXPECT_TRUE(app.toasted("无法读取该视频，请选择其他文件", ToastKind::Error));
+    const QByteArray headerOnly = clip().first(clip().indexOf("mdat") + 4);
+    for (const QByteArray &noVideo : {QByteArray("notes"), QByteArray(), headerOnly}) {
+        app.toasts.clear();
+        import(own("odd.mp4", noVideo));
+        EXPECT_TRUE(app.toasted("无法读取该视频，请选择其他文件", ToastKind::Error)) << noVideo.size();
+    }
     import(own("a/clip.mp4", clip()));
     import(own("b/clip.mp4", clip(0, 3)));
     import(own("again.mp4", clip()));

@@ -54,12 +54,13 @@ TEST_F(Upload, GoesFromTheAlbumToAWorkThatPlays)
     app.services().session.refreshUserInfo();
 
     app.tap("creatorButton");
-    app.tap("我知道了");
-    app.tap("上传");
+    app.tap("guidedUpload");
     ASSERT_SOON(app.shows("今日上传视频0/8") && app.shows("LV2"));
     app.screenshot("selection-empty");
     app.tap("importVideo");
     app.tap("相册");
+    ASSERT_SOON(app.item("albumEntry")->property("hasFrame").toBool());
+    app.screenshot("album-frames");
     app.tap("晨 a&b.final.mp4");
     app.tap("importedVideo");
     EXPECT_TRUE(app.shows("文件大小10M"));
@@ -228,6 +229,21 @@ TEST_F(Upload, ASecondSubmitLeavesItRunningAndACancelOutlivesItsPage)
     EXPECT_EQ(service.count(kCreate), 1);
     app.tap("back");
     ASSERT_SOON(app.top<QVX_UpSelectController>() && !app.shows("importedVideo"));
+}
+
+TEST_F(Upload, SubmittingAStoredUploadAgainResumesIt)
+{
+    const QByteArray bytes = clip(kThreeChunks);
+    const QString path = own("a.mp4", bytes);
+    strikeAfter(SecondCheck, Fault::cutOff());
+    submit(path);
+    ASSERT_SOON(app.shows(kStopped));
+
+    app.start();
+    submit(path);
+    ASSERT_SOON(app.toasted(kSuccess));
+    EXPECT_EQ(service.count(kCreate), 1);
+    EXPECT_TRUE(mergedBytes() == bytes);
 }
 
 TEST(ChunkRequest, TheBoundaryChangesOnlyWhenTheContentHoldsIt)

@@ -23,6 +23,13 @@ public:
     {
     }
 
+    /// The guide shows the button that it points at, and that one works too.
+    Q_INVOKABLE void goUp()
+    {
+        close();
+        navigator().present(route::UploadSelection{});
+    }
+
 private:
     struct Run {
         explicit Run(Context &) {}

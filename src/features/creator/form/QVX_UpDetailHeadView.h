@@ -12,7 +12,7 @@ class QVX_UpDetailHeadView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of the upload form")
-    Q_PROPERTY(QImage cover READ cover NOTIFY coverChanged)
+    Q_PROPERTY(QVariant cover READ cover NOTIFY coverChanged)
     Q_PROPERTY(QString timeLong MEMBER m_timeLong CONSTANT)
     Q_PROPERTY(QString title MEMBER title NOTIFY edited)
     Q_PROPERTY(QString price MEMBER price NOTIFY edited)

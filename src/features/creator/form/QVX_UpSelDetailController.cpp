@@ -75,8 +75,7 @@ void QVX_UpSelDetailController::submitUpload()
     if (const auto warning = objection())
         return showToast(ToastKind::Warning, *warning);
 
-    const QVX_KUploadManager *held = context().shared<QVX_ManagerHolder>().taskManger();
-    if (held && held->video().uniqueFileName == m_video.allHash) {
+    if (context().shared<QVX_ManagerHolder>().hasUploadOf(m_video.allHash)) {
         navigator().push<QVX_MyWorkController>();
         return;
     }

@@ -22,6 +22,13 @@ QString newPathIn(const QString &folder)
     return folder + u'/' + QUuid::createUuid().toString(QUuid::Id128);
 }
 
+void readFirstFrame(const QString &path, QObject *owner, const std::function<void(const QImage &)> &done)
+{
+    probeVideoFile(path, owner, [done](const std::optional<VideoSummary> &summary) {
+        done(summary ? summary->firstFrame : QImage());
+    });
+}
+
 } // namespace
 
 QVX_UpSelectController::QVX_UpSelectController(Context &context)
@@ -121,7 +128,7 @@ void QVX_UpSelectController::openAlbumPicker()
 
 void QVX_UpSelectController::openPicker(const QString &folder)
 {
-    presentAlbumPicker(*this, {.media = Media::Videos, .folder = folder},
+    presentAlbumPicker(*this, {.media = Media::Videos, .folder = folder, .readFrame = readFirstFrame},
                        [this](const QList<TKPhotoItem> &items) { importVideo(items.first().path); });
 }
 

@@ -84,30 +84,35 @@ void QVX_KUploadManager::checkChunk()
     const Request check =
         BlankApi::chunkCheck(text(video().uniqueFileName), m_task.sizeArr[m_task.chunkInd], m_task.chunkInd);
     m_request = m_services.sender.send(check, this, [this](const Answer &answer) {
+        const std::optional<Reading> readAhead = std::exchange(m_readAhead, {});
         const std::optional<bool> isThere = ChunkServer::has(answer);
         if (!isThere)
             stop("its check got no answer");
         else if (*isThere)
             nextChunk();
         else
-            uploadChunk();
+            uploadChunk(readAhead);
     });
     enter(Phase::Sending);
 }
 
-void QVX_KUploadManager::uploadChunk()
+void QVX_KUploadManager::uploadChunk(const std::optional<Reading> &readAhead)
+{
+    m_reading.setFuture(readAhead ? *readAhead : readChunk(m_task.chunkInd));
+}
+
+QVX_KUploadManager::Reading QVX_KUploadManager::readChunk(qint64 index) const
 {
     const BlankApi::ChunkFields fields{.userId = text(m_services.appInfo.sys().ppvod_upload_key),
                                        .uniqueFileName = text(video().uniqueFileName),
-                                       .chunk = QString::number(m_task.chunkInd),
+                                       .chunk = QString::number(index),
                                        .user = text(video().user),
                                        .chunks = QString::number(m_task.chunks()),
                                        .category = BlankApi::kCategory,
                                        .md5 = text(video().md5),
                                        .type = video().type.value_or("video/mp4"),
                                        .size = text(video().size)};
-    m_reading.setFuture(QtConcurrent::run(chunkRequest, fields, m_task.urls[m_task.chunkInd],
-                                          m_task.sizeArr[m_task.chunkInd]));
+    return QtConcurrent::run(chunkRequest, fields, m_task.urls[index], m_task.sizeArr[index]);
 }
 
 void QVX_KUploadManager::postChunk(const std::optional<Request> &request)
@@ -120,6 +125,8 @@ void QVX_KUploadManager::postChunk(const std::optional<Request> &request)
         m_store.confirmChunk(m_task);
         nextChunk();
     });
+    if (m_task.chunkInd + 1 < m_task.chunks())
+        m_readAhead = readChunk(m_task.chunkInd + 1);
 }
 
 void QVX_KUploadManager::nextChunk()
@@ -152,6 +159,7 @@ void QVX_KUploadManager::mergeChunks()
 void QVX_KUploadManager::stop(const char *reason)
 {
     qCInfo(uploadLog, "Stopped at chunk %lld: %s", m_task.chunkInd, reason);
+    m_readAhead.reset();
     enter(Phase::Stopped);
 }
 

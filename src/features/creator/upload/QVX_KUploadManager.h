@@ -35,8 +35,12 @@ signals:
     void merged();
 
 private:
+    /// A chunk file on its way into a request.
+    using Reading = QFuture<std::optional<Request>>;
+
     void checkChunk();
-    void uploadChunk();
+    void uploadChunk(const std::optional<Reading> &readAhead);
+    Reading readChunk(qint64 index) const;
     void postChunk(const std::optional<Request> &request);
     void nextChunk();
     void mergeChunks();
@@ -49,6 +53,8 @@ private:
     Phase m_phase = Phase::Splitting;
     QFutureWatcher<TaskRecModel> m_splitting;
     QFutureWatcher<std::optional<Request>> m_reading;
+    /// The chunk after the one being posted, read meanwhile so that the connection never waits for the disk.
+    std::optional<Reading> m_readAhead;
     RequestHandle m_request;
 };
 

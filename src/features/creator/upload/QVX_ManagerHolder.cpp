@@ -11,6 +11,14 @@ QVX_ManagerHolder::QVX_ManagerHolder(Context &context)
 {
 }
 
+bool QVX_ManagerHolder::hasUploadOf(const QString &uniqueFileName)
+{
+    if (m_manager)
+        return m_manager->video().uniqueFileName == uniqueFileName;
+    const auto record = m_mayResume ? m_store.load() : std::nullopt;
+    return record && record->video.uniqueFileName == uniqueFileName;
+}
+
 void QVX_ManagerHolder::start(const UploadNeedModel &video)
 {
     m_mayResume = false;

@@ -15,6 +15,8 @@ public:
 
     /// The upload that is running or has stopped; null when there is none.
     const QVX_KUploadManager *taskManger() const { return m_manager.get(); }
+    /// Whether the file with this MD5 is the upload that is held, or the one that an earlier run left.
+    bool hasUploadOf(const QString &uniqueFileName);
 
     /// Replaces the upload that is held or stored.
     void start(const UploadNeedModel &video);

@@ -32,27 +32,32 @@ Page {
             required property string name
             required property bool isFolder
             required property string picture
+            required property var frame
+            required property bool hasFrame
             required property string sizeText
             required property bool chosen
 
             objectName: "albumEntry"
             text: name
             file: picture
-            shadeHeight: 0
+            image: frame
+            shadeHeight: hasFrame ? 72 : 0
             onClicked: root.controller.activate(index)
 
             Rectangle {
                 anchors.fill: parent
                 visible: tile.picture === ""
                 radius: tile.radius
-                color: Theme.card
+                color: tile.hasFrame ? "transparent" : Theme.card
 
                 Column {
-                    anchors.centerIn: parent
+                    x: Theme.gapSmall
+                    y: tile.hasFrame ? parent.height - height - Theme.gapTiny : (parent.height - height) / 2
                     width: parent.width - 2 * Theme.gapSmall
 
                     Icon {
                         anchors.horizontalCenter: parent.horizontalCenter
+                        visible: !tile.hasFrame
                         name: tile.isFolder ? "albumFolder" : "albumVideo"
                     }
                     Label {
@@ -66,7 +71,7 @@ Page {
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: !tile.isFolder
                         size: Theme.fontTiny
-                        color: Theme.textMuted
+                        color: tile.hasFrame ? Theme.textSecondary : Theme.textMuted
                         text: tile.sizeText
                     }
                 }

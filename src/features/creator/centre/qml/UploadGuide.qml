@@ -16,10 +16,11 @@ Popup {
 
         // Shines through the dimming, where the page has its button.
         UploadButton {
+            objectName: "guidedUpload"
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             y: (Theme.navBarHeight + Theme.statusBarHeight / 2 - height) / 2
-            onClicked: root.controller.close()
+            onClicked: root.controller.goUp()
         }
         Column {
             anchors.right: parent.right
