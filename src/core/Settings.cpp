@@ -45,6 +45,7 @@ constexpr Entry kEntries[] = {
     {"keys", "upload_salt", &Settings::uploadSalt, kAnyText},
     {"pictures", "header_name", &Settings::imageHeaderName, kHeaderName},
     {"pictures", "header_value", &Settings::imageHeaderValue, kAnyText},
+    {"hosts", "static_pages", &Settings::staticPagesHost, kOptionalHost},
     {"hosts", "public_address", &Settings::publicAddressHost, kOptionalHost},
     {"hosts", "creator_pages", &Settings::creatorPagesHost, kOptionalHost},
 };

@@ -22,6 +22,8 @@ struct Settings {
     QString imageHeaderName = "X-Image"; ///< [pictures] header_name: sent with every picture request.
     QString imageHeaderValue = "fenniq-picture-key"; ///< [pictures] header_value
 
+    /// [hosts] static_pages: where the share tips are. Unset, they are on the line in use.
+    QString staticPagesHost;
     /// [hosts] public_address: the service that tells this machine's public address. Unset, none is asked.
     QString publicAddressHost;
     /// [hosts] creator_pages: where the creator centre's tips are. Unset, they are on the line in use.

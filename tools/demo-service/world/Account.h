@@ -26,7 +26,8 @@ struct Account {
     QString phone;
     QString identityCard; ///< The content of the QR code that signs in to this account.
     QString channel;
-    QString parentCode; ///< Who invited this user.
+    QString parentCode;    ///< Who invited this user.
+    int otherInvitees = 0; ///< Invited users beyond the accounts of this world.
 
     qint64 coins = 0;
     QList<LedgerEntry> ledger;

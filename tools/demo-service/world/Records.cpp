@@ -83,7 +83,8 @@ QJsonObject ownRecord(const World &world, const Account &user)
     record["channel_code"] = user.channel;
     record["parent_uid"] = user.parentCode;
     record["has_parent"] = user.parentCode.isEmpty() ? "n" : "y";
-    record["invite"] = qint64(std::ranges::count(world.accounts, user.code, &Account::parentCode));
+    record["invite"] =
+        user.otherInvitees + qint64(std::ranges::count(world.accounts, user.code, &Account::parentCode));
     record["coins"] = user.coins;
     record["is_vip"] = user.isVip() ? "y" : "n";
     record["vip_days_surplus"] = user.vipDays;

@@ -176,6 +176,7 @@ void addSamples(World &world)
     world.newcomer.identityCard = "fenniq-demo-card:";
     world.newcomer.changeCoins(100, "新人礼（示例）");
     world.newcomer.changeCommission(1288'50, "推广佣金（示例）");
+    world.newcomer.otherInvitees = 23;
 }
 
 } // namespace fenniq::demo

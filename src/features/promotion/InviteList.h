@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/lists/PagedList.h"
+
+namespace fenniq {
+
+struct Invitee {
+    std::optional<QString> created_at;
+    std::optional<QString> nick;
+
+    FENNIQ_FIELDS(created_at, nick)
+};
+
+/// The users whom this account has invited, with the roles "date" and "nick".
+class InviteList : public PagedList<Invitee> {
+public:
+    /// `paging` needs no request and no page size.
+    InviteList(Context &context, Paging paging);
+};
+
+} // namespace fenniq

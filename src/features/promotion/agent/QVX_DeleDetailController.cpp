@@ -1,0 +1,52 @@
+#include "features/promotion/agent/QVX_DeleDetailController.h"
+
+#include "core/Text.h"
+#include "service/api/FindPageApi.h"
+
+namespace fenniq {
+namespace {
+
+/// The amounts by level come as an object of texts, or as the JSON text of any object.
+std::optional<QJsonObject> contributionsOf(const QJsonValue &value)
+{
+    if (value.isString())
+        return toDictionary(value.toString());
+    const QJsonObject object = value.toObject();
+    const bool allTexts =
+        std::all_of(object.begin(), object.end(), [](const QJsonValue &amount) { return amount.isString(); });
+    return value.isObject() && allTexts ? std::optional(object) : std::nullopt;
+}
+
+QString earningsOf(const RankedAgent &agent)
+{
+    return agent.perf_total ? QString("¥%1").arg(*agent.perf_total) : QString();
+}
+
+} // namespace
+
+QVX_DeleDetailController::QVX_DeleDetailController(Context &context)
+    : PromotionController(context, "Promotion/AgentPage", FindPageApi::FindDelegate())
+    , m_ranking(
+          {{"name", &RankedAgent::agent_name}, {"avatar", &RankedAgent::avatar}, {"earnings", earningsOf}})
+{
+}
+
+void QVX_DeleDetailController::fillData(const QJsonObject &record)
+{
+    if (const auto level = fromJson<qint64>(record["rebate_level"]); level >= 1 && level <= 5)
+        m_level = int(*level);
+    if (const auto total = fromJson<qint64>(record["total_perf"]))
+        m_total = amountText(total, "元");
+    if (const auto rate = fromJson<qint64>(record["rebate_ratio"]))
+        m_rate = amountText(rate, "%");
+    if (const auto amounts = contributionsOf(record["user_devote_rerf"])) {
+        m_contributions.clear();
+        for (int level = 1; level <= amounts->size(); ++level)
+            m_contributions.append(
+                fromJson<QString>(amounts->value(QString::number(level))).value_or(QString()));
+    }
+    m_ranking.setItems(listFromJson<RankedAgent>(record["earnings_list"]));
+    emit changed();
+}
+
+} // namespace fenniq

@@ -1,0 +1,33 @@
+import QtQuick
+import Fenniq.Ui
+import Fenniq.Promotion
+
+PromotionPage {
+    id: root
+
+    required property QVX_CommissionController controller
+
+    owner: controller
+    title: "日赚万元"
+
+    ScrollColumn {
+        id: scroller
+
+        objectName: "discoverScroller"
+        anchors.fill: parent
+        interactive: true
+        spacing: Theme.gapLarge
+
+        QVX_FindHeadView {
+            controller: root.controller
+        }
+        QVX_CommissionHeadView {
+            controller: root.controller
+        }
+    }
+    RefreshHeader {
+        flickable: scroller
+        busy: root.controller.loading
+        onTriggered: root.controller.load()
+    }
+}

@@ -1,0 +1,94 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Fenniq.Ui
+import Fenniq.Promotion
+
+// The banner, and the week of sign-ins with its button.
+Column {
+    id: root
+
+    required property QVX_TaskCenterController controller
+
+    width: parent.width
+    spacing: Theme.gap
+
+    PromotionCarousel {
+        height: Math.round(width * 100 / 375)
+        banner: root.controller.banner
+    }
+    Card {
+        SectionHeading {
+            title: "每日签到"
+            note: "已连续签到 " + root.controller.days + " 天"
+        }
+        Item {
+            id: week
+
+            // Where a day ends on the track.
+            function markOf(day: int): real {
+                return track.width * day / 7;
+            }
+
+            width: parent.width
+            height: 62
+
+            Icon {
+                id: bubble
+
+                x: Math.min(week.markOf(Math.max(1, root.controller.days)) - width / 2, week.width - width + Theme.gap)
+                name: "qdjl.png"
+
+                Label {
+                    anchors.centerIn: parent
+                    width: parent.width - Theme.gapSmall
+                    horizontalAlignment: Text.AlignHCenter
+                    maximumLineCount: 1
+                    color: Theme.textOnGold
+                    size: Theme.fontTiny
+                    bold: true
+                    text: root.controller.reward
+                }
+            }
+            Icon {
+                objectName: "gift7"
+                x: week.markOf(7) - width / 2
+                visible: root.controller.days < 7
+                name: "find_iocn_signin.png"
+            }
+            ProgressBar {
+                id: track
+
+                y: bubble.height + Theme.gapTiny
+                width: parent.width - Theme.margin
+                height: 10
+                value: root.controller.days / 7
+
+                Behavior on value  {
+                    NumberAnimation {
+                        duration: Theme.slow
+                    }
+                }
+            }
+            Repeater {
+                model: 7
+
+                Label {
+                    required property int index
+
+                    x: week.markOf(index + 1) - width / 2
+                    y: track.y + track.height + Theme.gapTiny
+                    color: index < root.controller.days ? Theme.text : Theme.textMuted
+                    size: Theme.fontSmall
+                    text: (index + 1) + "天"
+                }
+            }
+        }
+        Button {
+            width: parent.width
+            height: 42
+            enabled: !root.controller.signedIn
+            text: root.controller.signedIn ? "已签到" : "点击签到"
+            onClicked: root.controller.qiandao()
+        }
+    }
+}

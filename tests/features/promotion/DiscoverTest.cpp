@@ -1,0 +1,112 @@
+#include "PromotionJourney.h"
+#include "features/promotion/agent/QVX_DeleDetailController.h"
+
+namespace fenniq::test {
+namespace {
+
+using Discover = PromotionJourney;
+
+TEST_F(Discover, ShowsTheEarningsAndRatesAndLeadsToEachEntry)
+{
+    openFromAccountTab("日赚万元");
+    ASSERT_SOON(app.shows("1288元") && app.shows("8600元") && app.shows("23人"));
+    app.screenshot("discover");
+
+    const std::pair<const char *, const char *> entries[] = {{"立即提现", "WithdrawalPage"},
+                                                             {"总业绩", "AgentPage"},
+                                                             {"邀请人数", "InviteRecordsDialog"},
+                                                             {"分享福利", "SharePage"},
+                                                             {"代理数据", "AgentPage"}};
+    for (const auto &[entry, view] : entries) {
+        app.tap(entry);
+        expectAndLeave(view);
+    }
+    EXPECT_EQ(service.count(kHome), 1);
+
+    EXPECT_FALSE(app.shows("37%"));
+    ASSERT_SOON((app.drag("rateTable", {-170, 0}), app.shows("37%")));
+    EXPECT_TRUE(app.shows("钻石"));
+    app.screenshot("discover-rates");
+}
+
+TEST_F(Discover, ReloadsOnAPullAndForANewAccountButKeepsItsFiguresWhenRefused)
+{
+    answerOnce(kHome, R"({"balance": 7})");
+    app.navigator().push(route::Discover{});
+    ASSERT_SOON(app.shows("7元") && app.shows("0元") && app.shows("0人"));
+    app.screenshot("discover-bare");
+
+    service.faults().once(kHome, Fault::refuse(500, ""));
+    app.drag("总业绩", {0, 300});
+    ASSERT_SOON(app.toasted("请求失败", ToastKind::Error));
+    EXPECT_TRUE(app.shows("7元"));
+
+    app.tap("banner");
+    ASSERT_SOON(app.shows("邀请记录")) << "the built-in banner leads to the share page";
+    emit app.services().session.kUserLoginSuccessfully();
+    ASSERT_SOON(service.count(kHome) == 3);
+    app.tap("back");
+    ASSERT_SOON(app.shows("1288元"));
+}
+
+TEST_F(Discover, TheAgentPageShowsNoRateUntilTheServiceSendsOne)
+{
+    service.faults().once(kAgent, Fault::hold());
+    app.navigator().push<QVX_DeleDetailController>();
+    ASSERT_SOON(app.shows("正在加载数据") && app.count("0.00") == 4 && service.count(kAgent) == 1);
+    EXPECT_FALSE(app.showsTextContaining("%"));
+
+    service.faults().release();
+    ASSERT_SOON(app.shows("15%") && app.shows("8600元") && app.shows("450.00") && app.shows("¥5200"));
+    app.screenshot("agent");
+    scrollTo("ranking", "¥1880");
+    EXPECT_EQ(app.count("medal"), 3);
+    app.tap("如何赚钱");
+    expectAndLeave("DiscoverPage");
+}
+
+TEST_F(Discover, TheAgentRecordIsReadKeyByKey)
+{
+    const struct {
+        const char *record;
+        int level;
+        QStringList contributions;
+    } cases[] = {
+        {R"({"rebate_level": 5, "user_devote_rerf": "{\"1\": 12.5, \"3\": \"4\"}"})", 5, {"12.5", ""}},
+        {R"({"rebate_level": 6, "user_devote_rerf": {"1": "9.00", "2": 3}})", 1, QStringList(4, "0.00")},
+        {R"({"rebate_level": 0, "user_devote_rerf": {"1": "9.00"}, "earnings_list": 3})", 1, {"9.00"}},
+    };
+    for (const auto &[record, level, contributions] : cases) {
+        answerOnce(kAgent, record);
+        const auto *page = app.navigator().push<QVX_DeleDetailController>();
+        ASSERT_SOON(!page->property("loading").toBool());
+        EXPECT_EQ(page->property("level"), level) << record;
+        EXPECT_EQ(page->property("contributions").toStringList(), contributions) << record;
+    }
+    app.screenshot("agent-bare");
+}
+
+TEST_F(Discover, DamagedAnswersLeaveEveryPageOrderly)
+{
+    using enum demo::Garble;
+    Navigator &navigator = app.navigator();
+    const std::function<void()> pages[] = {
+        [&] { navigator.push(route::Discover{}); }, [&] { navigator.push(route::TaskCentre{}); },
+        [&] { navigator.push(route::Activities{}); }, [&] { navigator.push<QVX_DeleDetailController>(); }};
+    int shot = 0;
+    for (const demo::Garble garble : {NotJson, WrongTypes, WrongShape, NullMembers, Huge}) {
+        service.faults().always("/app/api/publish/*", Fault::garble(garble));
+        service.faults().always(kInvites, Fault::garble(garble));
+        for (const auto &open : pages) {
+            service.forgetRequests();
+            open();
+            ASSERT_SOON(service.count("/app/api/publish/*") == 1 && !app.showsHud());
+            app.screenshot(QString("promotion-garbled-%1").arg(shot++));
+            app.tap("back");
+            ASSERT_SOON(!app.shows("复制链接分享"));
+        }
+    }
+}
+
+} // namespace
+} // namespace fenniq::test

@@ -1,0 +1,65 @@
+#include "PromotionJourney.h"
+#include "service/pictures/QrCodes.h"
+
+#include <QDir>
+
+namespace fenniq::test {
+namespace {
+
+using SharePage = PromotionJourney;
+
+TEST_F(SharePage, SharesTheTextAndAPosterOfTheCurrentAddress)
+{
+    SysModel &configuration = app.services().appInfo.app_sysMsg.value();
+    app.navigator().push(route::ShareProfit{});
+    ASSERT_SOON(app.shows(app.userCode()) && detectQRCode(app.grab()) == configuration.share_url);
+    app.screenshot("share");
+
+    app.tap("复制链接分享");
+    app.tap("复制");
+    EXPECT_EQ(app.clipboard, configuration.share_text.value());
+
+    configuration.share_url = "https://example.org/?code=OTHER1";
+    app.services().userModel.edit([](UserInfoModel &user) { user.code = "OTHER1"; });
+    ASSERT_SOON(app.shows("OTHER1") && detectQRCode(app.grab()) == configuration.share_url);
+
+    app.tap("保存图片分享");
+    ASSERT_SOON(app.shows("分享图已保存"));
+    const auto album = QDir(app.services().platform.folders.pictures).entryInfoList(QDir::Files);
+    ASSERT_EQ(album.size(), 1);
+    EXPECT_EQ(detectQRCode(QImage(album.first().filePath())), configuration.share_url);
+}
+
+TEST_F(SharePage, InviteRecordsStartAtPageOneEachTimeAndUpdateTheCount)
+{
+    app.navigator().push(route::ShareProfit{});
+    app.tap("邀请记录");
+    ASSERT_SOON(app.shows("晚风（示例1）"));
+    app.screenshot("invite-records");
+    scrollTo("inviteRecords", "已经到底了");
+    app.tap("close");
+
+    answerOnce(kInvites, R"({"total": 7, "data": [{"nick": "甲", "created_at": "2024-03-01 23:59:00"},
+                                                  {"nick": "乙", "created_at": "2024-02-30 10:00:00"}]})");
+    app.tap("邀请记录");
+    ASSERT_SOON(app.shows("2024/03/01") && app.shows("乙"));
+    EXPECT_EQ(app.texts().filter("/").size(), 1) << "an unreadable date is blank";
+    EXPECT_EQ(invitePagesAsked(), QList<int>({1, 2, 1}));
+    EXPECT_EQ(app.services().userModel.user().invite, 7);
+}
+
+TEST_F(SharePage, TheTipsComeFromTheirOwnHostOrElseFromTheLine)
+{
+    app.navigator().push(route::ShareProfit{});
+    app.tap("高成功率分享小技巧 让你的消息不再未读 >");
+    ASSERT_SOON(app.shows("分享小技巧") && app.shows("保存图片分享") && !app.showsTextContaining("不再未读"));
+    app.screenshot("share-tips");
+
+    app.settings.staticPagesHost = "http://static.example.org";
+    app.start();
+    const std::unique_ptr<QObject> tips(app.navigator().make(route::ShareTips{}));
+    EXPECT_EQ(tips->property("openUrl").toUrl(), QUrl("http://static.example.org/html/fx.html"));
+}
+
+} // namespace
+} // namespace fenniq::test
