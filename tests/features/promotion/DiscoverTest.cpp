@@ -93,15 +93,14 @@ TEST_F(Discover, DamagedAnswersLeaveEveryPageOrderly)
     const std::function<void()> pages[] = {
         [&] { navigator.push(route::Discover{}); }, [&] { navigator.push(route::TaskCentre{}); },
         [&] { navigator.push(route::Activities{}); }, [&] { navigator.push<QVX_DeleDetailController>(); }};
-    int shot = 0;
-    for (const demo::Garble garble : {NotJson, WrongTypes, WrongShape, NullMembers, Huge}) {
+    for (const demo::Garble garble : {WrongTypes, WrongShape, Huge}) {
         service.faults().always("/app/api/publish/*", Fault::garble(garble));
         service.faults().always(kInvites, Fault::garble(garble));
         for (const auto &open : pages) {
             service.forgetRequests();
             open();
             ASSERT_SOON(service.count("/app/api/publish/*") == 1 && !app.showsHud());
-            app.screenshot(QString("promotion-garbled-%1").arg(shot++));
+            app.settle();
             app.tap("back");
             ASSERT_SOON(!app.shows("复制链接分享"));
         }

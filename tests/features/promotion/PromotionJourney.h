@@ -15,7 +15,11 @@ protected:
     const QString kActivity = "/app/api/publish/time/task";
     const QString kInvites = "/app/api/invite/list";
 
-    void SetUp() override { app.start(); }
+    void SetUp() override
+    {
+        service.world()->me().phone = "13800138000"; // Or the account tab would show the identity card.
+        app.start();
+    }
 
     void answerOnce(const QString &path, const char *json)
     {

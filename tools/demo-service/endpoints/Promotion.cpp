@@ -81,7 +81,7 @@ QJsonValue home(Call &call)
                        {"last_count", run.days},
                        {"sign_in_reward", R"({"1":"1","2":"1","3":"2","4":"2","5":"3","6":"3","7":"5"})"},
                        {"task", tasks(call)},
-                       {"ad", advert(5, "限时任务\n邀请好友，领会员天数", "task://")},
+                       {"ad", advert(4, "限时任务\n邀请好友，领会员天数", "task://")},
                        {"ads1_seconds", 5},
                        {"ads1", QJsonArray{advert(1, "好风景，一起看\n本页的收益均为示例", "share://"),
                                            advert(4, "限时任务\n邀请好友，领会员天数", "task://")}},

@@ -12,7 +12,7 @@ PromotionPage {
     HeadedList {
         objectName: "ranking"
         model: root.controller.ranking
-        emptyText: root.controller.loading ? "" : "本周还没有人上榜"
+        emptyText: root.controller.loading ? "" : "暂无榜单"
 
         // qmllint disable unqualified
         header: HeaderColumn {
