@@ -69,14 +69,31 @@ TEST_F(Tasks, TheActivityOpensOnItsCurrentTaskAndPagesItsInvitees)
     EXPECT_EQ(invitePagesAsked().first(2), QList<int>({1, 2}));
 }
 
+TEST_F(Tasks, AnActivityHasNoTasksOnlyOnceTheServiceHasSaidSo)
+{
+    service.faults().once(kActivity, Fault::hold());
+    app.navigator().push(route::Activities{});
+    ASSERT_SOON(app.shows("限时任务列表") && service.count(kActivity) == 1);
+    EXPECT_FALSE(app.shows("暂无任务"));
+    service.faults().release();
+    app.tap("back");
+
+    service.faults().once(kActivity, Fault::refuse(500, "活动已结束"));
+    app.navigator().push(route::Activities{});
+    ASSERT_SOON(app.toasted("活动已结束", ToastKind::Error) && app.shows("暂无任务"));
+    app.screenshot("activities-refused");
+}
+
 TEST_F(Tasks, AnActivityWithGapsStaysTrueToWhatItShows)
 {
     answerOnce(kActivity,
                R"({"ad": {}, "ads1": [{"scheme": "share://"}, {"cover": "", "scheme": "buyvip://"}],
-        "task_list": [{"is_ok": 2, "fulfill_number": 3, "condition": 0}]})");
+        "task_list": [{"is_ok": 2, "fulfill_number": 3, "condition": 0}, {"fulfill_number": 9, "condition": 2}]})");
     app.navigator().push(route::Activities{});
     ASSERT_SOON(app.shows("进度 3/0人"));
     EXPECT_EQ(app.item("taskProgress")->property("value"), 0.0);
+    app.drag("taskCards", {-170, 0});
+    ASSERT_SOON(app.shows("进度 9/2人") && app.item("taskProgress")->property("value") == 1.0);
     app.tap("banner");
     expectAndLeave("VipCentrePage");
 

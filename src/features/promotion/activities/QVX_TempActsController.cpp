@@ -56,6 +56,8 @@ void QVX_TempActsController::viewDidLoad()
             showToast(ToastKind::Error, answer.refusalText());
         else if (answer.data.isObject())
             fillData(answer.data.toObject());
+        m_loading = false;
+        emit changed();
     });
 }
 
@@ -72,7 +74,6 @@ void QVX_TempActsController::fillData(const QJsonObject &activity)
     if (adverts)
         adverts->removeIf([](const VADModel &advert) { return !advert.cover; });
     m_banner.show(adverts, fromJson<qint64>(activity["ads1_seconds"]).value_or(kBannerSeconds));
-    emit changed();
 }
 
 } // namespace fenniq

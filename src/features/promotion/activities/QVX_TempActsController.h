@@ -12,6 +12,7 @@ class QVX_TempActsController : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened through the navigator")
+    Q_PROPERTY(bool loading MEMBER m_loading NOTIFY changed)
     Q_PROPERTY(bool showsHeader MEMBER m_showsHeader NOTIFY changed)
     Q_PROPERTY(fenniq::PromotionBanner *banner READ banner CONSTANT)
     Q_PROPERTY(QString daysLeft MEMBER m_daysLeft NOTIFY changed)
@@ -35,6 +36,7 @@ private:
     void viewDidLoad() override;
     void fillData(const QJsonObject &activity);
 
+    bool m_loading = true;
     bool m_showsHeader = true;
     QString m_daysLeft = "--";
     PromotionBanner m_banner;

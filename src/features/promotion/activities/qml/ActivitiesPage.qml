@@ -29,6 +29,7 @@ PromotionPage {
             QVX_BannerTableCell {
                 tasks: root.controller.tasks
                 firstShown: root.controller.currentTask
+                loading: root.controller.loading
             }
             SectionHeading {
                 title: "邀请列表"

@@ -8,6 +8,7 @@ Item {
 
     required property ListModelBase tasks
     property int firstShown: 0
+    property bool loading: false
 
     function show(index: int) {
         cards.forceLayout();
@@ -26,8 +27,13 @@ Item {
         radius: Theme.radiusLarge
         color: Theme.card
 
+        LoadingDots {
+            anchors.centerIn: parent
+            visible: root.loading
+        }
         Label {
             anchors.centerIn: parent
+            visible: !root.loading
             color: Theme.textMuted
             text: "暂无任务"
         }
