@@ -29,7 +29,7 @@ void pullToRefresh(Client &app)
     app.dragFrom({195, 200}, {0, 350});
 }
 
-void openLandscape(Client &app)
+void openLandscapeVideo(Client &app)
 {
     app.tap("videoTile", 2);
 }
@@ -60,114 +60,86 @@ void showSystemNotices(Client &app)
         app.context(), {{.message = "本周新增了山川与海岸两个栏目，欢迎观看。"}, {.message = "周末愉快。"}});
 }
 
+// clang-format off
 std::vector<Stop> watching()
 {
     return {
-        {"home",
-         pullToRefresh,
-         "Feed/HomePage",
-         {
-             {"comments", "commentItem", "Feed/CommentsSheet"},
-             {"author", "seriesButton", "Feed/AuthorPage"},
-             {"share", "shareItem", "Ui/ShareCardPopup", {{"share-text", "复制链接", "Ui/ShareDialog"}}},
-             {"system-notices", showSystemNotices, "Ui/SystemNoticesDialog"}, // Nothing leads here.
-             {"home-followed", "attentionBtn", "Feed/HomePage"},
-             {"home-flavours", "mylike", "Feed/HomePage"},
-         }},
-        viaAccount("account-videos",
-                   {
-                       {"pager",
-                        openLandscape,
-                        "Feed/VideoPagerPage",
-                        {{"landscape", "quanbtn", "Feed/LandscapePage"}}},
-                       {"account-flavours", "我的口味", "Account/FlavourShelves"},
-                   }),
+        {"home", pullToRefresh, "Feed/HomePage", {
+            {"comments", "commentItem", "Feed/CommentsSheet"},
+            {"author", "seriesButton", "Feed/AuthorPage"},
+            {"share", "shareItem", "Ui/ShareCardPopup", {
+                {"share-text", "复制链接", "Ui/ShareDialog"},
+            }},
+            {"system-notices", showSystemNotices, "Ui/SystemNoticesDialog"}, // Nothing leads here.
+            {"home-followed", "attentionBtn", "Feed/HomePage"},
+            {"home-flavours", "mylike", "Feed/HomePage"},
+        }},
+        viaAccount("account-videos", {
+            {"pager", openLandscapeVideo, "Feed/VideoPagerPage", {
+                {"landscape", "quanbtn", "Feed/LandscapePage"},
+            }},
+            {"account-flavours", "我的口味", "Account/FlavourShelves"},
+        }),
     };
 }
 
 std::vector<Stop> finding()
 {
     return {
-        {"featured",
-         "tab1",
-         "Featured/LatestVideos",
-         {{"recommendations", "推荐", "Featured/Recommendations"}}},
-        {"search",
-         taps({"tab0", "searchBtn"}),
-         "Featured/SearchPage",
-         {
-             {"search-videos",
-              "山",
-              "Featured/VideoResults",
-              {
-                  {"search-tags", "口味", "Featured/TagResults"},
-                  {"search-users", "用户", "Featured/UserResults"},
-              }},
-         }},
+        {"featured", "tab1", "Featured/LatestVideos", {
+            {"recommendations", "推荐", "Featured/Recommendations"},
+        }},
+        {"search", taps({"tab0", "searchBtn"}), "Featured/SearchPage", {
+            {"search-videos", "山", "Featured/VideoResults", {
+                {"search-tags", "口味", "Featured/TagResults"},
+                {"search-users", "用户", "Featured/UserResults"},
+            }},
+        }},
     };
 }
 
 std::vector<Stop> account()
 {
     return {
-        viaAccount("account-tags",
-                   {
-                       {"my-tags",
-                        "口味管理",
-                        "Account/MyTagsPage",
-                        {
-                            {"more-tags",
-                             "更多",
-                             "Account/MoreTagsPage",
-                             {{"tag-detail", "星空", "Account/TagDetailPage"}}},
-                        }},
-                       {"follows", "关注", "Account/FollowsPage"},
-                       {"level-centre", "等级中心", "Account/LevelCentrePage"},
-                   }),
-        viaAccount("account-profile",
-                   {
-                       {"profile",
-                        "编辑资料",
-                        "Account/ProfilePage",
-                        {
-                            {"nickname", "名字", "Account/NicknamePage"},
-                            {"gender", "性别", "Ui/ChoiceSheetView"},
-                            {"avatars",
-                             "点击更换头像",
-                             "Account/AvatarPage",
-                             {
-                                 {"photo-source",
-                                  "ownPhoto",
-                                  "Ui/ChoiceSheetView",
-                                  {{"album", chooseFromAlbum, "Ui/AlbumPage"}}},
-                                 {"camera", taps({"ownPhoto", "拍照"}), "Ui/PhotoCameraPage"},
-                             }},
-                        }},
-                   }),
-        viaAccount(
-            "account-settings",
-            {
-                {"settings",
-                 "设置",
-                 "Account/SettingsPage",
-                 {
-                     {"invite-code", "邀请码绑定", "Login/InviteCodePage"},
-                     {"diagnostics", tapDiagnosticsSixTimes, "Ui/QuestionDialog"},
-                 }},
-                {"login", "signIn", "Login/LoginPage", {{"login-by-card", "身份卡登录", "Login/LoginPage"}}},
-                {"identity-card",
-                 "领取身份卡",
-                 "Login/IdentityCardDialog",
-                 {{"bind-phone", "绑定手机号", "Login/BindPhonePage"}}},
-                {"support", "在线客服", "Ui/WebPage"},
-            }),
-        viaAccount("account-update",
-                   {
-                       {"settings-update",
-                        "设置",
-                        "Account/SettingsPage",
-                        {{"update", checkForNewerVersion, "Ui/UpdateDialog"}}},
-                   }),
+        viaAccount("account-tags", {
+            {"my-tags", "口味管理", "Account/MyTagsPage", {
+                {"more-tags", "更多", "Account/MoreTagsPage", {
+                    {"tag-detail", "星空", "Account/TagDetailPage"},
+                }},
+            }},
+            {"follows", "关注", "Account/FollowsPage"},
+            {"level-centre", "等级中心", "Account/LevelCentrePage"},
+        }),
+        viaAccount("account-profile", {
+            {"profile", "编辑资料", "Account/ProfilePage", {
+                {"nickname", "名字", "Account/NicknamePage"},
+                {"gender", "性别", "Ui/ChoiceSheetView"},
+                {"avatars", "点击更换头像", "Account/AvatarPage", {
+                    {"photo-source", "ownPhoto", "Ui/ChoiceSheetView", {
+                        {"album", chooseFromAlbum, "Ui/AlbumPage"},
+                    }},
+                    {"camera", taps({"ownPhoto", "拍照"}), "Ui/PhotoCameraPage"},
+                }},
+            }},
+        }),
+        viaAccount("account-settings", {
+            {"settings", "设置", "Account/SettingsPage", {
+                {"invite-code", "邀请码绑定", "Login/InviteCodePage"},
+                {"diagnostics", tapDiagnosticsSixTimes, "Ui/QuestionDialog"},
+            }},
+            {"login", "signIn", "Login/LoginPage", {
+                {"login-by-card", "身份卡登录", "Login/LoginPage"},
+            }},
+            {"identity-card", "领取身份卡", "Login/IdentityCardDialog", {
+                {"bind-phone", "绑定手机号", "Login/BindPhonePage"},
+            }},
+            {"support", "在线客服", "Ui/WebPage"},
+        }),
+        viaAccount("account-update", {
+            {"settings-update", "设置", "Account/SettingsPage", {
+                {"update", checkForNewerVersion, "Ui/UpdateDialog"},
+            }},
+        }),
     };
 }
 
@@ -175,56 +147,54 @@ std::vector<Stop> payments()
 {
     const Way openCoinUses = [](Client &app) { app.navigator().push<QVX_CoinUseRecsController>(); };
     return {
-        viaAccount("account-membership",
-                   {
-                       {"vip-centre",
-                        "vipCard",
-                        "Payments/VipCentrePage",
-                        {
-                            {"pay-sheet",
-                             "立即开通",
-                             "Payments/PaySheetView",
-                             {{"waiting", "立即支付", "Payments/WaitingPage"}}},
-                            {"purchase-records", "充值记录", "Payments/PurchaseRecordsPage"},
-                        }},
-                       {"exchange", "VIP兑换", "Payments/ExchangePage"},
-                   }),
-        viaAccount("account-wallet",
-                   {
-                       {"wallet",
-                        "walletCard",
-                        "Payments/WalletPage",
-                        {
-                            {"coin-sheet", "180金币", "Payments/PaySheetView"},
-                            {"bills",
-                             "账单",
-                             "Payments/BillsPage",
-                             {{"cash-bills", "现金明细", "Payments/ChangeList"}}},
-                            {"coin-uses", openCoinUses, "Payments/CoinUsePage"}, // Nothing leads here.
-                        }},
-                   }),
-        viaAccount("account-withdrawal",
-                   {
-                       {"withdrawal",
-                        "提现管理",
-                        "Payments/WithdrawalPage",
-                        {
-                            {"withdrawal-history", "提现记录", "Payments/WithdrawalHistoryPage"},
-                            {"withdrawal-ways",
-                             "way",
-                             "Payments/WaysPage",
-                             {
-                                 {"add-account",
-                                  "添加账户",
-                                  "Payments/AddAccountPage",
-                                  {{"scanner", "扫一扫", "Login/ScannerPage"}}},
-                                 {"transfer",
-                                  "转入钱包",
-                                  "Payments/TransferPage",
-                                  {{"transfer-records", "转金币记录", "Payments/TransferRecordsPage"}}},
-                             }},
-                        }},
-                   }),
+        viaAccount("account-membership", {
+            {"vip-centre", "vipCard", "Payments/VipCentrePage", {
+                {"pay-sheet", "立即开通", "Payments/PaySheetView", {
+                    {"waiting", "立即支付", "Payments/WaitingPage"},
+                }},
+                {"purchase-records", "充值记录", "Payments/PurchaseRecordsPage"},
+            }},
+            {"exchange", "VIP兑换", "Payments/ExchangePage"},
+        }),
+        viaAccount("account-wallet", {
+            {"wallet", "walletCard", "Payments/WalletPage", {
+                {"coin-sheet", "180金币", "Payments/PaySheetView"},
+                {"bills", "账单", "Payments/BillsPage", {
+                    {"cash-bills", "现金明细", "Payments/ChangeList"},
+                }},
+                {"coin-uses", openCoinUses, "Payments/CoinUsePage"}, // Nothing leads here.
+            }},
+        }),
+        viaAccount("account-withdrawal", {
+            {"withdrawal", "提现管理", "Payments/WithdrawalPage", {
+                {"withdrawal-history", "提现记录", "Payments/WithdrawalHistoryPage"},
+                {"withdrawal-ways", "way", "Payments/WaysPage", {
+                    {"add-account", "添加账户", "Payments/AddAccountPage", {
+                        {"scanner", "扫一扫", "Login/ScannerPage"},
+                    }},
+                    {"transfer", "转入钱包", "Payments/TransferPage", {
+                        {"transfer-records", "转金币记录", "Payments/TransferRecordsPage"},
+                    }},
+                }},
+            }},
+        }),
+    };
+}
+
+std::vector<Stop> promotion()
+{
+    return {
+        viaAccount("account-promotion", {
+            {"discover", "日赚万元", "Promotion/DiscoverPage", {
+                {"agent", "代理数据", "Promotion/AgentPage"},
+                {"share-page", "分享福利", "Promotion/SharePage", {
+                    {"invite-records", "邀请记录", "Promotion/InviteRecordsDialog"},
+                    {"share-tips", "高成功率分享小技巧 让你的消息不再未读 >", "Promotion/ShareTipsPage"},
+                }},
+            }},
+            {"tasks", "任务中心", "Promotion/TaskCentrePage"},
+            {"activities", "shareBar", "Promotion/ActivitiesPage"},
+        }),
     };
 }
 
@@ -240,64 +210,42 @@ std::vector<Stop> creating()
         taps({"importVideo", "相册", "旅途3.mp4", "importedVideo"})(app);
     };
     return {
-        {"home-creator",
-         "首页",
-         "Feed/HomePage",
-         {
-             {"creator-guide", "creatorButton", "Creator/CreatorCentrePage"},
-             {"creator-centre",
-              openCentre,
-              "Creator/CreatorCentrePage",
-              {
-                  {"works",
-                   "审核中2",
-                   "Creator/MyWorksPage",
-                   {
-                       {"rejection", "查看原因", "Ui/NoticeDialog"},
-                       {"uploading", "待上传", "Creator/UploadingList"},
-                   }},
-                  {"upload-selection",
-                   "上传",
-                   "Creator/UploadSelectionPage",
-                   {
-                       {"upload-imported",
-                        importVideo,
-                        "Creator/UploadSelectionPage",
-                        {
-                            {"upload-form",
-                             "上传",
-                             "Creator/UploadFormPage",
-                             {{"agreement", "《上传须知》", "Creator/AgreementPage"}}},
+        {"home-creator", "首页", "Feed/HomePage", {
+            {"creator-guide", "creatorButton", "Creator/CreatorCentrePage"},
+            {"creator-centre", openCentre, "Creator/CreatorCentrePage", {
+                {"works", "审核中2", "Creator/MyWorksPage", {
+                    {"rejection", "查看原因", "Ui/NoticeDialog"},
+                    {"uploading", "待上传", "Creator/UploadingList"},
+                }},
+                {"upload-selection", "上传", "Creator/UploadSelectionPage", {
+                    {"upload-imported", importVideo, "Creator/UploadSelectionPage", {
+                        {"upload-form", "上传", "Creator/UploadFormPage", {
+                            {"agreement", "《上传须知》", "Creator/AgreementPage"},
                         }},
-                   }},
-              }},
-         }},
+                    }},
+                }},
+            }},
+        }},
     };
 }
 
 std::vector<Stop> messages()
 {
     return {
-        {"messages",
-         "消息",
-         "Messages/MessageCentrePage",
-         {
-             {"fans", "粉丝", "Messages/PeopleListPage"},
-             {"likes", "赞", "Messages/PeopleListPage"},
-             {"commenters", "评论", "Messages/PeopleListPage"},
-             {"notices", "系统消息", "Messages/NoticesPage"},
-             {"conversations",
-              "互动消息",
-              "Messages/PeopleListPage",
-              {
-                  {"chat",
-                   "山间小鹿",
-                   "Messages/ChatPage",
-                   {{"chat-picture", "chatPicture", "Messages/ChatPicturePopup"}}},
-              }},
-         }},
+        {"messages", "消息", "Messages/MessageCentrePage", {
+            {"fans", "粉丝", "Messages/PeopleListPage"},
+            {"likes", "赞", "Messages/PeopleListPage"},
+            {"commenters", "评论", "Messages/PeopleListPage"},
+            {"notices", "系统消息", "Messages/NoticesPage"},
+            {"conversations", "互动消息", "Messages/PeopleListPage", {
+                {"chat", "山间小鹿", "Messages/ChatPage", {
+                    {"chat-picture", "chatPicture", "Messages/ChatPicturePopup"},
+                }},
+            }},
+        }},
     };
 }
+// clang-format on
 
 } // namespace
 
@@ -305,7 +253,8 @@ const std::vector<Stop> &itinerary()
 {
     static const std::vector<Stop> branches = [] {
         std::vector<Stop> all;
-        for (const auto &area : {watching(), finding(), account(), payments(), messages(), creating()})
+        for (const auto &area :
+             {watching(), finding(), account(), payments(), promotion(), messages(), creating()})
             all.insert(all.end(), area.begin(), area.end());
         return all;
     }();

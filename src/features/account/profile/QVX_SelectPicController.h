@@ -15,7 +15,7 @@ class QVX_SelectPicController : public fenniq::ProfileController {
     /// The cell for a photo stands in place of the first preset.
     Q_PROPERTY(fenniq::PagedListBase *presets READ presets CONSTANT)
     /// Shown in that cell from its upload until the avatar has changed.
-    Q_PROPERTY(QImage photo READ photo NOTIFY photoChanged)
+    Q_PROPERTY(QVariant photo READ photo NOTIFY photoChanged)
 
 public:
     explicit QVX_SelectPicController(Context &context);

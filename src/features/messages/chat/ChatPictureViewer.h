@@ -13,7 +13,7 @@ class ChatPictureViewer : public fenniq::QVX_BaseViewController {
     QML_ELEMENT
     QML_UNCREATABLE("Opened through the navigator")
     Q_PROPERTY(QString source MEMBER m_source CONSTANT)
-    Q_PROPERTY(QImage image MEMBER m_image CONSTANT)
+    Q_PROPERTY(QVariant image MEMBER m_image CONSTANT)
     Q_PROPERTY(bool withHeader MEMBER m_withHeader CONSTANT)
     /// Where the picture lies in the window while it is small.
     Q_PROPERTY(QRectF firstFrame MEMBER m_firstFrame CONSTANT)
@@ -30,7 +30,7 @@ public:
 
 private:
     QString m_source;
-    QImage m_image;
+    QVariant m_image;
     bool m_withHeader;
     QRectF m_firstFrame;
 };

@@ -48,10 +48,7 @@ Page {
                 Picture {
                     width: cell.width
                     height: cell.height
-                    // The linter knows no QImage.
-                    // qmllint disable type
                     image: root.controller.photo
-                    // qmllint enable type
                     radius: cell.radius
 
                     Rectangle {

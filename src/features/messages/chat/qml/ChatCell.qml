@@ -81,9 +81,7 @@ Item {
                     anchors.fill: parent
                     withHeader: root.withHeader
                     source: root.imgUrl
-                    // qmllint disable type
                     image: root.imgData
-                    // qmllint enable type
                     placeholder: root.isImage ? "playCellBg.png" : ""
                     radius: 9
                 }

@@ -25,7 +25,6 @@ Popup {
         keep: false
         withHeader: root.controller.withHeader
         source: root.controller.source
-        // qmllint disable type
         image: root.controller.image
     }
 }
