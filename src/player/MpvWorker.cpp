@@ -8,10 +8,15 @@
 
 #include <mpv/client.h>
 #include <mpv/render.h>
+#include <mutex>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+extern "C" {
+#include <libavutil/log.h>
+}
 
 namespace fenniq {
 namespace {
@@ -112,6 +117,10 @@ MpvWorker::~MpvWorker()
 
 void MpvWorker::start(MediaOrigin origin)
 {
+    // Only the oldest player takes FFmpeg's log. Once it is gone, the others' addresses would go to stderr.
+    static std::once_flag silenced;
+    std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
+
     m_mpv = mpv_create();
     if (!m_mpv)
         return;

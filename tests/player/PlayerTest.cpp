@@ -4,6 +4,7 @@
 #include "support/Wait.h"
 
 #include <QQuickWindow>
+#include <QThread>
 
 #include <future>
 #include <httplib.h>
@@ -216,6 +217,27 @@ TEST(VideoProbe, GivesTheUprightFirstFrameAndDurationOfVideosOnly)
     EXPECT_NEAR(summary.duration, 4, 0.1);
     for (const char *name : {"key", "absent.mp4", "blue.m3u8"})
         EXPECT_FALSE(results[name]) << name;
+}
+
+TEST_F(Player, PrintsNoAddressOnceAnotherPlayerIsGone)
+{
+    const auto engines = [] {
+        return QCoreApplication::instance()->findChildren<QThread *>("playback").size();
+    };
+    // The oldest player of the process is the one whose end matters.
+    player.playVideo(clip("blue.m3u8"));
+    ASSERT_SOON(player.hasPicture());
+    QVX_PlayerView younger;
+    younger.playVideo(clip("blue.m3u8"));
+    ASSERT_SOON(younger.hasPicture());
+    std::destroy_at(&player);
+    EXPECT_TRUE(test::waitUntil([&] { return engines() == 1; }));
+
+    testing::internal::CaptureStderr();
+    younger.playVideo(clip("yellow-encrypted.m3u8?token=secret"));
+    EXPECT_TRUE(test::waitUntil([&] { return younger.hasPicture(); }));
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("http"), std::string::npos);
+    std::construct_at(&player);
 }
 
 } // namespace
