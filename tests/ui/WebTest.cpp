@@ -51,5 +51,35 @@ TEST_F(Web, APageStaysOnTheWebAndOpensNoWindow)
     EXPECT_EQ(service.count("/pop-up"), 0);
 }
 
+TEST_F(Web, SwipesFromTheEdgesGoThroughTheHistoryBeforeTheyCloseThePage)
+{
+    const QUrl second = serve("/second", "<title>第二页</title>");
+    app.navigator().push(route::Web{
+        serve("/first", "<title>第一页</title><a href=/second style='position:fixed;inset:0'>下一页</a>")});
+    ASSERT_SOON(app.shows("第一页"));
+    // The engine drops taps until it has drawn, and each further tap would start the link anew.
+    const auto arrived = [&] { return app.shows("第二页"); };
+    ASSERT_SOON((app.tap("webBrowser"), waitUntil(arrived, std::chrono::seconds(3))));
+    const auto swipeBack = [&] { app.dragFrom({5, 400}, {250, 0}); };
+    swipeBack();
+    ASSERT_SOON(app.shows("第一页"));
+    app.dragFrom({385, 400}, {-250, 0});
+    ASSERT_SOON(app.shows("第二页"));
+
+    ASSERT_TRUE(loads());
+    const qsizetype requests = service.count("/second");
+    app.top<WebKitController>()->refreshWebView();
+    ASSERT_SOON(service.count("/second") > requests);
+    app.top<WebKitController>()->didTapActionButton();
+    app.tap("复制");
+    EXPECT_EQ(app.clipboard, second.toString());
+
+    app.settle();
+    swipeBack();
+    ASSERT_SOON(app.shows("第一页"));
+    swipeBack();
+    ASSERT_SOON(!app.top<WebKitController>());
+}
+
 } // namespace
 } // namespace fenniq::test

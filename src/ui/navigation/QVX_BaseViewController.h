@@ -23,6 +23,8 @@ class QVX_BaseViewController : public QObject {
     QML_UNCREATABLE("Pages are opened through the navigator")
     Q_PROPERTY(QUrl view READ view CONSTANT)
     Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)
+    /// Whether a swipe from the left edge closes the page. A view that needs that edge turns it off.
+    Q_PROPERTY(bool swipesBack MEMBER m_swipesBack NOTIFY swipesBackChanged)
 
 public:
     /// `view` names a QML file by module and type, such as "Feed/HomePage".
@@ -55,6 +57,7 @@ public:
 
 signals:
     void shownChanged();
+    void swipesBackChanged();
     /// The page has left its stack.
     void closed();
 
@@ -75,6 +78,7 @@ private:
     QPointer<QVX_BaseViewController> m_currentChild;
     bool m_shown = false;
     bool m_loaded = false;
+    bool m_swipesBack = true;
 };
 
 } // namespace fenniq

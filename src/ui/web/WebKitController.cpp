@@ -1,6 +1,7 @@
 #include "ui/web/WebKitController.h"
 
 #include "core/Address.h"
+#include "ui/share/ShareSheet.h"
 
 namespace fenniq {
 
@@ -15,6 +16,12 @@ WebKitController::WebKitController(Context &context, const route::Web &route, co
 bool WebKitController::allows(const QUrl &url) const
 {
     return Address::web(url.toString(QUrl::FullyEncoded)).has_value();
+}
+
+void WebKitController::didTapActionButton()
+{
+    if (allows(m_currentUrl))
+        navigator().popup<ShareSheet>(m_currentUrl.toString(QUrl::FullyEncoded));
 }
 
 void WebKitController::takeDocumentTitle(const QString &title, const QUrl &url)

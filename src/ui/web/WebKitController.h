@@ -12,6 +12,8 @@ class WebKitController : public fenniq::QVX_BaseViewController {
     QML_UNCREATABLE("Opened through the navigator")
     /// Empty unless the route named an http(s) address.
     Q_PROPERTY(QUrl openUrl MEMBER m_openUrl CONSTANT)
+    /// Where the document is now; the view sets it.
+    Q_PROPERTY(QUrl currentUrl MEMBER m_currentUrl NOTIFY currentUrlChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
 
 public:
@@ -23,12 +25,18 @@ public:
     Q_INVOKABLE bool allows(const QUrl &url) const;
     /// Takes the title that the browser engine reports for the document at `url`.
     Q_INVOKABLE void takeDocumentTitle(const QString &title, const QUrl &url);
+    Q_INVOKABLE void refreshWebView() { emit refreshRequested(); }
+    /// Offers to share the address of the document, if there is one.
+    Q_INVOKABLE void didTapActionButton();
 
 signals:
+    void refreshRequested();
+    void currentUrlChanged();
     void titleChanged();
 
 private:
     QUrl m_openUrl;
+    QUrl m_currentUrl;
     QString m_title;
     bool m_displaysWebViewTitle;
 };

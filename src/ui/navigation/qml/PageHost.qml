@@ -87,7 +87,7 @@ FocusScope {
         y: Theme.navBarHeight
         width: 14
         height: root.height - y
-        enabled: root.pushed
+        enabled: root.pushed && root.controller.swipesBack
         preventStealing: true
         onPositionChanged: mouse => root.progress = 1 - Math.max(0, Math.min(1, (mouse.x - width) / root.width))
         onCanceled: root.slideTo(1)

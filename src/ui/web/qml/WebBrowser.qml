@@ -11,6 +11,20 @@ WebEngineView {
     readonly property WebKitController controller: frame.controller
     readonly property bool shown: controller.shown
 
+    // A strip at the edge of the document, from which a swipe moves through its history.
+    component Edge: MouseArea {
+        property real pressX
+
+        signal swiped(real distance)
+
+        z: 1
+        width: 14
+        height: parent.height
+        preventStealing: true
+        onPressed: mouse => pressX = mouse.x
+        onReleased: mouse => swiped(mouse.x - pressX)
+    }
+
     objectName: "webBrowser"
     url: controller.openUrl
     focus: true
@@ -20,6 +34,8 @@ WebEngineView {
     settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
     onLoadProgressChanged: frame.progress = loadProgress
     onTitleChanged: controller.takeDocumentTitle(title, url)
+    onCanGoBackChanged: controller.swipesBack = !canGoBack
+    onUrlChanged: controller.currentUrl = url
     onShownChanged: {
         if (!shown)
             stop();
@@ -40,5 +56,28 @@ WebEngineView {
     onContextMenuRequested: request => request.accepted = true
     // Handled, so that nothing a page prints reaches the app's log.
     onJavaScriptConsoleMessage: {
+    }
+
+    Connections {
+        function onRefreshRequested() {
+            root.reload();
+        }
+
+        target: root.controller
+    }
+    Edge {
+        visible: root.canGoBack
+        onSwiped: distance => {
+            if (distance > 0.3 * root.width)
+                root.goBack();
+        }
+    }
+    Edge {
+        anchors.right: parent.right
+        visible: root.canGoForward
+        onSwiped: distance => {
+            if (distance < -0.3 * root.width)
+                root.goForward();
+        }
     }
 }
