@@ -29,6 +29,9 @@ class QVX_PlayerView : public QObject {
 
 public:
     enum class PlayerStatu { Playing = 4, Pause = 5 };
+    /// What the failure view may ask of the page.
+    enum FailedViewAction { Refetch = 1, ChargeVip, Share, Upload, PayWithoutCoins, Pay };
+    Q_ENUM(FailedViewAction)
 
     explicit QVX_PlayerView(QObject *parent = nullptr);
 

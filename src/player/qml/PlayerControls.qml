@@ -11,7 +11,8 @@ Item {
     readonly property real barHeight: 40
 
     signal doubleTapped(point position)
-    signal refetchRequested
+    // One of QVX_PlayerView.FailedViewAction.
+    signal failedViewAction(int action)
 
     Connections {
         function onAddressChanged() {
@@ -73,7 +74,7 @@ Item {
         anchors.fill: parent
         visible: root.player.failed
         onRetry: root.player.retry()
-        onRefetch: root.refetchRequested()
+        onRefetch: root.failedViewAction(QVX_PlayerView.Refetch)
     }
 
     PlayerBar {

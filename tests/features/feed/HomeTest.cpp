@@ -283,5 +283,22 @@ TEST_F(Home, FollowsTheLinkOfATappedLaunchAdvertOnce)
     EXPECT_FALSE(LaunchAd::takeLink(*app.services().platform.defaults));
 }
 
+TEST_F(Home, TellsWhyNoRecommendationsCameEvenUnderCode200)
+{
+    service.faults().once(kHome, Fault::refuse(200, "推荐正在更新"));
+    app.start();
+    ASSERT_SOON(app.toasted("推荐正在更新", ToastKind::Error) && app.shows("暂无推荐视频"));
+}
+
+TEST_F(Home, FetchingAFailedAdvertAgainRestartsIt)
+{
+    service.faults().always("/clips/*", Fault::status(404));
+    startWith({kAdvert});
+    app.item("refetchVideo");
+    service.faults().clear();
+    app.tap("refetchVideo");
+    EXPECT_TRUE(plays(kAdvert));
+}
+
 } // namespace
 } // namespace fenniq::test

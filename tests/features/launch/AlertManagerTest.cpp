@@ -59,10 +59,12 @@ TEST_F(Alerts, AWithdrawnVersionIsNotOffered)
 TEST_F(Alerts, SystemNoticesTurnWithALongEnoughDrag)
 {
     app.start();
-    QVX_AlertManagerController::showSystemMessages(app.context(),
-                                                   {{.message = "本周新增了山川与海岸两个栏目，欢迎观看。"},
-                                                    {},
-                                                    {.message = QString("很长的公告。").repeated(80)}});
+    app.tap("消息");
+    app.services().systemMsg.systemMsgs =
+        QList<SystemDDMsgModel>({{.message = "本周新增了山川与海岸两个栏目，欢迎观看。"},
+                                 {},
+                                 {.message = QString("很长的公告。").repeated(80)}});
+    app.tap("首页");
     ASSERT_SOON(app.shows("系统公告(1/3)"));
     app.screenshot("system-notices");
 

@@ -2,6 +2,7 @@
 
 #include "service/LaunchAd.h"
 #include "service/api/HomePageApi.h"
+#include "ui/alerts/QVX_AlertManagerController.h"
 #include "ui/alerts/QVX_KMAlert.h"
 #include "ui/alerts/QVX_TryOverAlert.h"
 #include "ui/navigation/LinkRouter.h"
@@ -16,11 +17,15 @@ namespace {
 constexpr double kSwitchDistance = 80;
 
 /// The recommendations have no pages: every request brings a fresh batch.
-Paging recommendations()
+Paging recommendations(PJAlert &toasts)
 {
     return {.request = [](int, int) { return HomePageApi::recommendData(); },
             .end = Paging::End::Never,
-            .refusal = Paging::Refusal::Toast};
+            .onAnswer =
+                [&toasts](const Answer &answer, int) {
+                    if (!answer.accepted())
+                        toasts.showToast(ToastKind::Error, answer.refusalText());
+                }};
 }
 
 } // namespace
@@ -29,7 +34,7 @@ QVX_HomeViewController::QVX_HomeViewController(Context &context)
     : QVX_BaseViewController(context, "Feed/HomePage")
     , m_feeds{VideoFeed(context, Paging{.request = HomePageApi::HomeKWVideos}),
               VideoFeed(context, Paging{.request = HomePageApi::HomeFollowVideos}),
-              VideoFeed(context, recommendations(), VideoFeed::WhenExhausted::WrapToFirst)}
+              VideoFeed(context, recommendations(context.toasts), VideoFeed::WhenExhausted::WrapToFirst)}
     , m_pager(*this, m_feeds[Recommend],
               {.replaysAfterDrag = true,
                .clearsCellWhileScrubbing = false,
@@ -99,6 +104,8 @@ void QVX_HomeViewController::viewDidLoad()
 void QVX_HomeViewController::viewWillAppear()
 {
     m_feeds[m_feedIndex].loadIfEmpty();
+    if (const auto &notices = services().systemMsg.systemMsgs)
+        QVX_AlertManagerController::showSystemMessages(context(), *notices);
 }
 
 void QVX_HomeViewController::resetData()

@@ -77,10 +77,33 @@ void FeedPager::turn(int step)
         m_feed->loadMore();
 }
 
+void FeedPager::failedViewAction(QVX_PlayerView::FailedViewAction action)
+{
+    switch (action) {
+    case QVX_PlayerView::Refetch:
+        refetch();
+        break;
+    case QVX_PlayerView::ChargeVip:
+        m_page.navigator().push(route::VipCentre{});
+        break;
+    case QVX_PlayerView::Share:
+        m_page.navigator().presentAtOnce(route::ShareProfit{});
+        break;
+    case QVX_PlayerView::PayWithoutCoins:
+        m_page.navigator().push(route::Wallet{});
+        break;
+    case QVX_PlayerView::Upload:
+    case QVX_PlayerView::Pay: // Only the paywall's own question buys a video.
+        break;
+    }
+}
+
 void FeedPager::refetch()
 {
     if (const HomeVideoModel *video = m_feed->currentVideo(); video && video->id)
         renewRights(*video->id);
+    else
+        playCurrentItem();
     if (m_options.onRefetch)
         m_options.onRefetch();
 }

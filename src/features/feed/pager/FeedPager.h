@@ -60,8 +60,7 @@ public:
     Q_INVOKABLE void handleFeedDrag(double translation);
     /// Goes `step` items on or back; past the last one it asks for more.
     Q_INVOKABLE void turn(int step);
-    /// The failure view's request to fetch the video again.
-    Q_INVOKABLE void refetch();
+    Q_INVOKABLE void failedViewAction(fenniq::QVX_PlayerView::FailedViewAction action);
     /// Opens the landscape page, which takes the video over where it is.
     Q_INVOKABLE void horizonClick();
 
@@ -75,6 +74,7 @@ signals:
     void feedChanged();
 
 private:
+    void refetch();
     void playCurrentItem();
     void playFeedVideo(const HomeVideoModel &video);
     void playFeedAd(const AdVideoModel &advert);

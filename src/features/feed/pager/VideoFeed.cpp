@@ -31,12 +31,6 @@ VideoFeed::VideoFeed(Context &context, const route::VideoPager &handed)
     for (const HomeVideoModel &video : handed.videos)
         m_items.append(FeedItem{video});
     moveTo(handed.currentIndex);
-    if (handed.videoChanged) {
-        connect(&m_items, &PagedListBase::dataChanged, this,
-                [this, report = handed.videoChanged](const QModelIndex &row) {
-                    report(*m_items.at(row.row())->video());
-                });
-    }
 }
 
 const HomeVideoModel *VideoFeed::currentVideo() const

@@ -10,7 +10,7 @@ PlayerControls {
     required property FeedPager pager
 
     player: pager.player
-    onRefetchRequested: pager.refetch()
+    onFailedViewAction: action => pager.failedViewAction(action)
     onDoubleTapped: position => {
         pager.actions.favorCurrentVideo();
         if (!pager.feed.currentCard.liked)
