@@ -44,7 +44,9 @@ void Session::open(QObject *owner, std::function<void(bool)> done)
 {
     const QStringList keys{SecretKey::kDeviceCode, SecretKey::kTokenBlob, SecretKey::kRawToken};
     m_platform.secrets->open(keys, [this, owner = QPointer(owner), done](bool isReadable) {
-        if (isReadable && deviceCode().isEmpty())
+        const bool isNewDevice = isReadable && deviceCode().isEmpty();
+        m_platform.defaults->setValue(DefaultsKey::kIsSatisfyAlertShow, !isNewDevice);
+        if (isNewDevice)
             m_platform.secrets->setText(SecretKey::kDeviceCode, newDeviceCode());
         if (owner)
             done(isReadable);

@@ -18,6 +18,13 @@ inline const QString kInviteCode = QStringLiteral("UserInviteCode");
 
 inline const QString kSearchHistory = QStringLiteral("SearchHistoryList");
 
+/// False on the launch that made the device code, true on every later one.
+inline const QString kIsSatisfyAlertShow = QStringLiteral("IsSatisfyAlertShow");
+/// "1" from the first launch on.
+inline const QString kLaunched = QStringLiteral("QVX_XQA");
+/// Holds for one run at most.
+inline const QString kVipActivity = QStringLiteral("VIPACTIVITY");
+
 } // namespace fenniq::DefaultsKey
 
 /// The keys of `Platform::secrets`.

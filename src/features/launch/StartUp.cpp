@@ -30,6 +30,8 @@ void StartUp::start()
 {
     Services &services = m_context.services;
     readInstallAttribution(services.platform);
+    services.platform.defaults->setText(DefaultsKey::kLaunched, "1");
+    services.platform.defaults->remove(DefaultsKey::kVipActivity);
     m_package.discardIfOutdated();
     showLaunchScreen();
     lookUpPublicIP();

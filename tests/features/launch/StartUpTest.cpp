@@ -31,10 +31,12 @@ TEST_F(Launch, TheFirstRegistersAndDownloadsAndTheSecondFindsTheSameAccount)
     const auto fingerprint = defaults.text("UserWebPrint");
     EXPECT_EQ(fingerprint.value().size(), 32);
     EXPECT_EQ(defaults.text("QVXWEBPRINT"), fingerprint);
+    EXPECT_EQ(defaults.value("IsSatisfyAlertShow"), false);
 
     app.start();
     EXPECT_EQ(app.userCode(), account);
     EXPECT_EQ(service.count(kPackage), 1);
+    EXPECT_EQ(app.services().platform.defaults->value("IsSatisfyAlertShow"), true);
     EXPECT_EQ(app.services().platform.defaults->text("UserWebPrint"), fingerprint);
 }
 

@@ -1,13 +1,13 @@
 #include "features/featured/search/SearchHistory.h"
 
 #include "platform/Defaults.h"
+#include "service/StoredKeys.h"
 
 #include <QJsonArray>
 
 namespace fenniq {
 namespace {
 
-constexpr auto kKey = "SearchHistoryList";
 constexpr qsizetype kMostEntries = 9;
 
 } // namespace
@@ -15,7 +15,7 @@ constexpr qsizetype kMostEntries = 9;
 QStringList SearchHistory::entries() const
 {
     QStringList entries;
-    for (const QJsonValue entry : m_defaults.value(kKey).toArray()) {
+    for (const QJsonValue entry : m_defaults.value(DefaultsKey::kSearchHistory).toArray()) {
         if (!entry.isString())
             return {};
         entries.append(entry.toString());
@@ -40,12 +40,12 @@ void SearchHistory::removeAt(int row)
 
 void SearchHistory::clear()
 {
-    m_defaults.remove(kKey);
+    m_defaults.remove(DefaultsKey::kSearchHistory);
 }
 
 void SearchHistory::store(const QStringList &entries)
 {
-    m_defaults.setValue(kKey, QJsonArray::fromStringList(entries));
+    m_defaults.setValue(DefaultsKey::kSearchHistory, QJsonArray::fromStringList(entries));
 }
 
 } // namespace fenniq
