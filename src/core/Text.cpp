@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
@@ -29,6 +30,16 @@ qsizetype characterCount(const QString &text)
     while (finder.toNextBoundary() > 0)
         ++count;
     return count;
+}
+
+bool isMobilePhoneNumber(const QString &text)
+{
+    return text.contains(QRegularExpression(QRegularExpression::anchoredPattern("1[0-9]{10}")));
+}
+
+bool isURL(const QString &text)
+{
+    return text.contains(QRegularExpression("[a-zA-z]://"));
 }
 
 QJsonValue parseJson(const QByteArray &json)

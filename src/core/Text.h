@@ -18,6 +18,12 @@ std::optional<qint64> toInteger(QStringView text);
 /// The number of characters as a reader counts them: an emoji or an accented letter is one.
 qsizetype characterCount(const QString &text);
 
+/// Whether `text` is a mainland mobile number: a 1 and ten more digits.
+bool isMobilePhoneNumber(const QString &text);
+
+/// Whether something of the form "scheme://" occurs in `text`. To open an address, ask `Address::web`.
+bool isURL(const QString &text);
+
 /// The JSON value in `json`, which may be a bare text, number or null; undefined when it is not JSON.
 QJsonValue parseJson(const QByteArray &json);
 

@@ -66,6 +66,17 @@ QByteArray jpegDataUnderByteLimit(const QImage &image, qsizetype limit)
     return {};
 }
 
+QByteArray jpegDataFittingSide(const QImage &image, int maxSide, int maxKB)
+{
+    const auto orDefault = [](int limit) { return limit > 0 ? limit : 1024; };
+    const QSize bounds = QSize(orDefault(maxSide), orDefault(maxSide)).boundedTo(image.size());
+    const QImage fitted = image.scaled(bounds, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QByteArray data = jpegData(fitted, 70);
+    for (int quality = 60; quality >= 10 && data.size() > orDefault(maxKB) * qsizetype(1024); quality -= 10)
+        data = jpegData(fitted, quality);
+    return data;
+}
+
 QImage gaussianBlurred(const QImage &image, qreal radius)
 {
     if (image.isNull() || radius <= 0)

@@ -10,6 +10,9 @@ namespace fenniq {
 /// become white. Empty when the picture is null or cannot be made that small.
 QByteArray jpegDataUnderByteLimit(const QImage &image, qsizetype limit);
 
+/// JPEG data with no side above `maxSide`, its quality lowered towards `maxKB`. A limit of 0 or less is 1024.
+QByteArray jpegDataFittingSide(const QImage &image, int maxSide, int maxKB);
+
 /// The picture blurred over about `radius` pixels, at its own size.
 QImage gaussianBlurred(const QImage &image, qreal radius = 22);
 

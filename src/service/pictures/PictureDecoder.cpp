@@ -15,20 +15,6 @@ constexpr int kMaxShownSide = 8192;
 constexpr qsizetype kMaxAnimationBytes = 128 << 20;
 constexpr qint64 kMaxAnimationPixels = 10 * kMaxPixels;
 
-/// Told by content alone, so that no other of Qt's decoders ever sees data from outside.
-QByteArray formatOf(const QByteArray &data)
-{
-    if (data.startsWith("\x89PNG"))
-        return "png";
-    if (data.startsWith("\xFF\xD8\xFF"))
-        return "jpeg";
-    if (data.startsWith("GIF8"))
-        return "gif";
-    if (data.startsWith("RIFF") && data.mid(8, 4) == "WEBP")
-        return "webp";
-    return {};
-}
-
 /// The size of the frames that a picture of `natural` size gets.
 QSize shownSize(QSize natural, const PictureShape &shape)
 {
@@ -65,9 +51,22 @@ QString PictureShape::key() const
                              tint.isValid() ? tint.rgba() : 1);
 }
 
+QByteArray sniffFormat(const QByteArray &data)
+{
+    if (data.startsWith("\x89PNG"))
+        return "png";
+    if (data.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (data.startsWith("GIF8"))
+        return "gif";
+    if (data.startsWith("RIFF") && data.mid(8, 4) == "WEBP")
+        return "webp";
+    return {};
+}
+
 DecodedPicture decodePicture(const QByteArray &data, const PictureShape &shape)
 {
-    const QByteArray format = formatOf(data);
+    const QByteArray format = sniffFormat(data);
     if (format.isEmpty())
         return {};
     QBuffer buffer;

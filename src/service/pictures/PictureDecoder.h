@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Gif.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -26,11 +28,7 @@ struct PictureShape {
 
 /// A still picture (one frame) or an animation; null when it could not be loaded.
 struct DecodedPicture {
-    struct Frame {
-        QImage image;
-        int delayMs = 0;
-    };
-    QList<Frame> frames;
+    QList<AnimationFrame> frames;
     /// The size in pixels before shaping.
     QSize naturalSize;
 
@@ -41,6 +39,10 @@ struct DecodedPicture {
 
 /// The largest picture file that is read or downloaded.
 inline constexpr qint64 kMaxPictureBytes = 32 << 20;
+
+/// "png", "jpeg", "gif", "webp" or nothing. Told by content alone, so that no other of Qt's decoders ever
+/// sees data from outside.
+QByteArray sniffFormat(const QByteArray &data);
 
 /// Decodes PNG, JPEG, WebP or GIF data. Other formats and absurd dimensions give a null picture.
 DecodedPicture decodePicture(const QByteArray &data, const PictureShape &shape = {});

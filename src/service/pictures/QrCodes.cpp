@@ -9,7 +9,7 @@
 
 namespace fenniq {
 
-QImage makeQRCodeImage(const QString &content)
+QImage makeQRCodeImage(const QString &content, const QImage &logo)
 {
     constexpr int correctionLevelH = 8;
     constexpr int marginModules = 2;
@@ -30,7 +30,10 @@ QImage makeQRCodeImage(const QString &content)
         for (int x = 0; x < image.width(); ++x)
             image.setPixelColor(x, y, modules.get(x, y) ? Qt::black : Qt::white);
     }
-    return image.scaled(image.size() * modulePixels);
+    image = image.scaled(image.size() * modulePixels);
+    const int side = image.width();
+    QPainter(&image).drawImage(QRect(side * 3 / 8, side * 3 / 8, side / 4, side / 4), logo);
+    return image;
 }
 
 std::optional<QString> detectQRCode(const QImage &image, CodeTypes types)

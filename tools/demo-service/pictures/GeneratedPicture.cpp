@@ -1,8 +1,8 @@
 #include "demo-service/pictures/GeneratedPicture.h"
 
+#include "core/Gif.h"
 #include "demo-service/Wire.h"
 #include "demo-service/pictures/Artwork.h"
-#include "demo-service/pictures/Gif.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -37,11 +37,12 @@ Reply generatedPicture(const QString &path)
                             wire::encryptBytes(encoded(first, "jpg"), wire::imageKey));
     if (format == "gif") {
         constexpr int frameCount = 8;
-        QList<QImage> frames;
+        QList<AnimationFrame> frames;
         for (int i = 0; i < frameCount; ++i)
-            frames.append(paint(double(i) / frameCount)
-                              .scaled(first.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        return Reply::bytes("image/gif", animatedGif(frames, std::chrono::milliseconds(200)));
+            frames.append({paint(double(i) / frameCount)
+                               .scaled(first.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                           200});
+        return Reply::bytes("image/gif", animatedGif(frames));
     }
     return Reply::bytes("image/" + (format == "jpg" ? "jpeg" : format), encoded(first, format.constData()));
 }
