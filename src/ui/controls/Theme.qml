@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Fenniq.Ui
 
 // Every colour, font size, distance and duration of the interface, by name.
 QtObject {
@@ -63,7 +64,7 @@ QtObject {
 
     readonly property int statusBarHeight: 20
     readonly property int navBarHeight: 64
-    readonly property int tabBarHeight: 54
+    readonly property int tabBarHeight: 54 + Device.bottomInset
     // The least that a finger can hit, each way.
     readonly property int touchSize: 44
 

@@ -7,7 +7,9 @@ Column {
 
     enum Type {
         NoData,
-        NoNetwork
+        NoNetwork,
+        // The text alone.
+        Title
     }
 
     property int type: QVX_ErrorView.NoData
@@ -22,8 +24,14 @@ Column {
     width: parent ? parent.width : 0
     spacing: Theme.gap
 
+    // A page's own button stands for itself; otherwise the whole view takes the tap.
+    TapHandler {
+        enabled: root.offline || root.type === QVX_ErrorView.Title
+        onTapped: root.clicked()
+    }
     Icon {
         anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.type !== QVX_ErrorView.Title
         name: root.offline ? "GlobalNONetwork" : root.picture
         size: 100
     }

@@ -25,6 +25,11 @@ FocusScope {
         slide.restart();
     }
 
+    function holdAt(place: real) {
+        slide.stop();
+        progress = place;
+    }
+
     function takeFocus() {
         if (!covered && !leaving)
             forceActiveFocus();

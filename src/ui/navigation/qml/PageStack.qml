@@ -18,6 +18,10 @@ Item {
         return false;
     }
 
+    function topHost(): PageHost {
+        return hosts.itemAt(hosts.count - 1) as PageHost;
+    }
+
     function refresh() {
         for (let index = 0; index < hosts.count; ++index) {
             const host = hosts.itemAt(index);

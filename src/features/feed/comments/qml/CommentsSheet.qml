@@ -69,6 +69,7 @@ Sheet {
         id: inputBar
 
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: Device.bottomInset
         width: parent.width
         enabled: !limit.visible
         onSendClicked: root.controller.postComment(text)
