@@ -5,7 +5,7 @@ namespace {
 
 std::optional<QUrl> withScheme(const QString &text, QStringView plain, QStringView secure)
 {
-    const QUrl url(text.trimmed());
+    QUrl url(text.trimmed());
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != plain && url.scheme() != secure))
         return std::nullopt;
     return url;

@@ -28,7 +28,7 @@ public:
 } // namespace
 
 template <typename... Parameters, typename... Arguments>
-void PlaybackEngine::post(void (MpvWorker::*operation)(Parameters...), Arguments... arguments)
+void PlaybackEngine::post(void (MpvWorker::*operation)(Parameters...), const Arguments &...arguments)
 {
     QMetaObject::invokeMethod(m_worker, [=, worker = m_worker] { (worker->*operation)(arguments...); });
 }
@@ -37,7 +37,7 @@ template <typename... Arguments>
 void PlaybackEngine::relay(void (MpvWorker::*report)(quint64, Arguments...),
                            void (PlaybackEngine::*signal)(Arguments...))
 {
-    connect(m_worker, report, this, [this, signal](quint64 ticket, Arguments... arguments) {
+    connect(m_worker, report, this, [this, signal](quint64 ticket, const Arguments &...arguments) {
         if (ticket == m_ticket)
             emit(this->*signal)(arguments...);
     });

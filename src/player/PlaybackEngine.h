@@ -39,7 +39,7 @@ signals:
 
 private:
     template <typename... Parameters, typename... Arguments>
-    void post(void (MpvWorker::*operation)(Parameters...), Arguments... arguments);
+    void post(void (MpvWorker::*operation)(Parameters...), const Arguments &...arguments);
     template <typename... Arguments>
     void relay(void (MpvWorker::*report)(quint64, Arguments...),
                void (PlaybackEngine::*signal)(Arguments...));

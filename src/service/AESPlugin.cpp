@@ -25,7 +25,7 @@ AESPlugin::AESPlugin(QString payloadKey, Session &session, Sender &sender)
 
 Answer AESPlugin::process(Answer answer)
 {
-    const Answer failure{.status = answer.status};
+    Answer failure{.status = answer.status};
     // A code shows that the body is an object, which spares parsing it again.
     if (answer.status != 200 || (!answer.code && !parseJson(answer.body).isObject()))
         return failure;

@@ -40,7 +40,7 @@ Session::Session(const Settings &settings, Platform &platform, AppInfo &appInfo,
     connect(&m_userModel, &UserModel::userInfoChanged, this, &Session::userInfoChanged);
 }
 
-void Session::open(QObject *owner, std::function<void(bool)> done)
+void Session::open(QObject *owner, const std::function<void(bool)> &done)
 {
     const QStringList keys{SecretKey::kDeviceCode, SecretKey::kTokenBlob, SecretKey::kRawToken};
     m_platform.secrets->open(keys, [this, owner = QPointer(owner), done](bool isReadable) {
@@ -137,7 +137,7 @@ void Session::refreshUserInfo()
     refreshUserInfo(this, {});
 }
 
-void Session::refreshUserInfo(QObject *owner, Completion done)
+void Session::refreshUserInfo(QObject *owner, const Completion &done)
 {
     m_sender.send(MinePageApi::UserInfo(), this,
                   [this, owner = QPointer(owner), done, generation = m_generation](const Answer &received) {

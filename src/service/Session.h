@@ -21,7 +21,7 @@ public:
 
     /// Reads the secrets and makes the device code if there is none yet; `done` may run before this returns.
     /// When the secrets can't be read nothing is made, as a new device code would lose the account.
-    void open(QObject *owner, std::function<void(bool isOpen)> done);
+    void open(QObject *owner, const std::function<void(bool isOpen)> &done);
 
     /// 32 hexadecimal characters by which the service knows this device; empty before `open`.
     QString deviceCode() const;
@@ -56,7 +56,7 @@ public:
     /// asked for before a sign-in is the previous account's, and is dropped.
     void refreshUserInfo();
     /// The same, and then runs `done`, unless `owner` is gone.
-    void refreshUserInfo(QObject *owner, Completion done);
+    void refreshUserInfo(QObject *owner, const Completion &done);
 
 signals:
     /// The user record was replaced or edited.

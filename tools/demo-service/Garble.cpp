@@ -13,7 +13,7 @@ QJsonValue withMembers(const QJsonValue &value, const std::function<QJsonValue(c
 {
     if (value.isArray()) {
         QJsonArray list;
-        for (const QJsonValue &item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             list.append(change(item));
         return list;
     }

@@ -11,7 +11,7 @@ namespace {
 
 class CaptureSession final : public QObject {
 public:
-    explicit CaptureSession(Camera::Listener listener)
+    explicit CaptureSession(const Camera::Listener &listener)
     {
         connect(
             &m_sink, &QVideoSink::videoFrameChanged, this,
@@ -46,7 +46,7 @@ bool DesktopCamera::isPresent() const
 
 std::unique_ptr<QObject> DesktopCamera::open(Listener listener)
 {
-    return std::make_unique<CaptureSession>(std::move(listener));
+    return std::make_unique<CaptureSession>(listener);
 }
 
 } // namespace fenniq

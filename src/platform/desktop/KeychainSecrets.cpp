@@ -75,7 +75,7 @@ void KeychainSecrets::setText(const QString &key, const std::optional<QString> &
     });
 }
 
-void KeychainSecrets::read(QStringList keys, Done done)
+void KeychainSecrets::read(QStringList keys, const Done &done)
 {
     if (keys.isEmpty())
         return done(true);
@@ -91,7 +91,7 @@ void KeychainSecrets::read(QStringList keys, Done done)
     job->start();
 }
 
-void KeychainSecrets::write(const QString &key, const std::optional<QString> &text, Done done)
+void KeychainSecrets::write(const QString &key, const std::optional<QString> &text, const Done &done)
 {
     QKeychain::Job *job = nullptr;
     if (text) {

@@ -23,8 +23,8 @@ public:
 private:
     using Done = std::function<void(bool succeeded)>;
 
-    void read(QStringList keys, Done done);
-    void write(const QString &key, const std::optional<QString> &text, Done done);
+    void read(QStringList keys, const Done &done);
+    void write(const QString &key, const std::optional<QString> &text, const Done &done);
 
     QString m_markPath;
     QHash<QString, QString> m_texts;

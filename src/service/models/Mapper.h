@@ -83,7 +83,7 @@ std::optional<T> fromJson(const QJsonValue &value)
         static_assert(std::is_same_v<T, QList<typename T::value_type>>, "neither a model nor a list");
         if (!value.isArray())
             return std::nullopt;
-        for (const QJsonValue &entry : value.toArray()) {
+        for (const QJsonValue entry : value.toArray()) {
             if (auto read = fromJson<typename T::value_type>(entry))
                 result.append(std::move(*read));
         }

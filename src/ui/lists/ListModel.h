@@ -27,7 +27,7 @@ public:
     const T *at(int row) const { return row >= 0 && row < m_items.size() ? &m_items[row] : nullptr; }
 
     /// The first row that `matches`, or -1.
-    int indexOf(std::predicate<const T &> auto matches) const
+    int indexOf(const std::predicate<const T &> auto &matches) const
     {
         const auto found = std::ranges::find_if(m_items, matches);
         return found == m_items.end() ? -1 : int(found - m_items.begin());
@@ -60,7 +60,7 @@ public:
 
     /// Runs `change` on every item that `matches`. Answers find their item this way, by id, because its
     /// row may have moved since the request. False when none matched.
-    bool update(std::predicate<const T &> auto matches, std::invocable<T &> auto change)
+    bool update(const std::predicate<const T &> auto &matches, std::invocable<T &> auto change)
     {
         bool any = false;
         for (int row = 0; row < m_items.size(); ++row) {
@@ -73,7 +73,7 @@ public:
         return any;
     }
 
-    void removeIf(std::predicate<const T &> auto matches)
+    void removeIf(const std::predicate<const T &> auto &matches)
     {
         for (int row = int(m_items.size()) - 1; row >= 0; --row) {
             if (matches(m_items.at(row)))

@@ -26,7 +26,7 @@ private:
     void takeRecords(const QJsonArray &records, bool replace) override
     {
         QList<T> items;
-        for (const QJsonValue &record : records) {
+        for (const QJsonValue record : records) {
             if (std::optional<T> item = m_reader(record))
                 items.append(std::move(*item));
         }

@@ -14,7 +14,7 @@ struct Role {
     template <std::invocable<const T &> Getter>
     Role(const char *name, Getter getter)
         : name(name)
-        , read([getter](const T &item) { return toVariant(std::invoke(getter, item)); })
+        , read([getter = std::move(getter)](const T &item) { return toVariant(std::invoke(getter, item)); })
     {
     }
 

@@ -49,7 +49,7 @@ QSizeF Picture::placeholderSize() const
 
 std::optional<PictureSource> Picture::content() const
 {
-    if (const auto image = m_image.value<QImage>(); !image.isNull())
+    if (auto image = m_image.value<QImage>(); !image.isNull())
         return image;
     if (!m_file.isEmpty())
         return PictureFile{m_file};

@@ -258,7 +258,8 @@ TEST(ChunkRequest, TheBoundaryChangesOnlyWhenTheContentHoldsIt)
 
 TEST(TaskRecord, OnlyOneThatAddsUpInsideTheChunkFolderIsRead)
 {
-    const QByteArray sound = taskRecordBytes({.video = {.userId = "secret", .size = "15", .title = "标题"},
+    const UploadNeedModel video{.userId = "secret", .size = "15", .title = "标题"};
+    const QByteArray sound = taskRecordBytes({.video = video,
                                               .urls = {"/chunks/h-0.ceb", "/chunks/h-1.ceb"},
                                               .sizeArr = {10, 5},
                                               .chunkInd = 1});

@@ -11,7 +11,7 @@ ProfileController::ProfileController(Context &context, const QString &view)
     connect(&services().userModel, &UserModel::userInfoChanged, this, &ProfileController::userChanged);
 }
 
-void ProfileController::updateProfile(const Change &change, Completion done)
+void ProfileController::updateProfile(const Change &change, const Completion &done)
 {
     if (m_update.isPending())
         return;

@@ -32,7 +32,7 @@ protected:
 
     /// Sends the change, unless another is under way. Once the service has accepted it, it is stored and the
     /// app returns to the tabs. `done` gets every answer.
-    void updateProfile(const Change &change, Completion done = {});
+    void updateProfile(const Change &change, const Completion &done = {});
 
 private:
     RequestHandle m_update;

@@ -12,7 +12,7 @@
 namespace fenniq {
 namespace {
 
-constexpr qint64 kMegabyte = 1024 * 1024;
+constexpr qint64 kMegabyte = 1 << 20;
 constexpr int kDiagnosticsTaps = 6;
 constexpr std::chrono::seconds kTapWindow{3};
 

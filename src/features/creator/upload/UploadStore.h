@@ -17,7 +17,6 @@ public:
     explicit UploadStore(const Folders &folders);
 
     QString chunkFolder() const { return m_chunkFolder; }
-    QString recordPath() const { return m_recordPath; }
 
     /// The record that an earlier run left. A damaged one is cleared, as are chunks without a record.
     std::optional<TaskRecModel> load();

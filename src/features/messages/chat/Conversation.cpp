@@ -28,7 +28,7 @@ Conversation::Conversation(const Services &services, QString peerUid, const QStr
 void Conversation::takeHistory(const QJsonArray &records)
 {
     QList<Row> past;
-    for (const QJsonValue &record : records) {
+    for (const QJsonValue record : records) {
         if (auto row = Row::fromHistory(record))
             past.append(std::move(*row));
     }
