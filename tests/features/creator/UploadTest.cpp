@@ -259,10 +259,8 @@ TEST(ChunkRequest, TheBoundaryChangesOnlyWhenTheContentHoldsIt)
 TEST(TaskRecord, OnlyOneThatAddsUpInsideTheChunkFolderIsRead)
 {
     const UploadNeedModel video{.userId = "secret", .size = "15", .title = "标题"};
-    const QByteArray sound = taskRecordBytes({.video = video,
-                                              .urls = {"/chunks/h-0.ceb", "/chunks/h-1.ceb"},
-                                              .sizeArr = {10, 5},
-                                              .chunkInd = 1});
+    const QByteArray sound = taskRecordBytes(
+        {.video = video, .urls = {"/chunks/h-0.ceb", "/chunks/h-1.ceb"}, .sizeArr = {10, 5}, .chunkInd = 1});
     EXPECT_FALSE(sound.contains("secret"));
     const auto record = readTaskRecord(sound, "/chunks");
     ASSERT_TRUE(record);

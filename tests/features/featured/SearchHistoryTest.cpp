@@ -25,7 +25,7 @@ TEST_F(StoredHistory, HoldsTheNineNewestAndARepeatKeepsItsPlace)
 
 TEST_F(StoredHistory, CountsAsEmptyWhenDamagedAndIsReplacedByTheNextSearch)
 {
-    for (const QJsonValue damaged : QList<QJsonValue>{"a", QJsonObject{{"a", "b"}}, QJsonArray{"a", 7}}) {
+    for (const QJsonValue &damaged : QList<QJsonValue>{"a", QJsonObject{{"a", "b"}}, QJsonArray{"a", 7}}) {
         defaults.setValue("SearchHistoryList", damaged);
         EXPECT_TRUE(history.entries().isEmpty());
         history.add("b");

@@ -192,8 +192,8 @@ TEST_F(Home, TagsLinksAndAdvertsLeadToTheirPagesAndPauseTheFeed)
     const qint64 tag = video(1020).tags.first();
     const QString tagTitle = service.world()->tag(tag)->title;
     app.tap(tagTitle);
-    ASSERT_SOON(app.top<StandIn<route::TagDetail>>());
-    EXPECT_EQ(app.top<StandIn<route::TagDetail>>()->route.tagID, QString::number(tag));
+    ASSERT_SOON(app.top<RouteSpy<route::TagDetail>>());
+    EXPECT_EQ(app.top<RouteSpy<route::TagDetail>>()->route.tagID, QString::number(tag));
     EXPECT_EQ(player().playerStatu(), kPause);
     app.press(Qt::Key_Escape);
     ASSERT_TRUE(plays(1020));
@@ -201,7 +201,7 @@ TEST_F(Home, TagsLinksAndAdvertsLeadToTheirPagesAndPauseTheFeed)
     ASSERT_SOON(app.top<QVX_KQShareAlert>());
     app.press(Qt::Key_Escape);
     app.tap("adButton0");
-    ASSERT_SOON(app.top<StandIn<route::VipCentre>>());
+    ASSERT_SOON(app.top<RouteSpy<route::VipCentre>>());
     app.press(Qt::Key_Escape);
 
     swipe();
@@ -209,7 +209,7 @@ TEST_F(Home, TagsLinksAndAdvertsLeadToTheirPagesAndPauseTheFeed)
     EXPECT_FALSE(app.shows("favorItem"));
     app.screenshot("home-advert");
     app.tap("立即查看 >>");
-    ASSERT_SOON(app.top<StandIn<route::VipCentre>>());
+    ASSERT_SOON(app.top<RouteSpy<route::VipCentre>>());
 }
 
 TEST_F(Home, TheLandscapePageTakesTheVideoOverAndHandsItBack)

@@ -44,7 +44,7 @@ TEST_F(Preview, EndsStrictlyAfterItsLengthAndPlaysOnUnderTheBlur)
 
     app.tap("unlockVideo");
     app.tap("购买会员");
-    ASSERT_SOON(app.top<StandIn<route::VipCentre>>());
+    ASSERT_SOON(app.top<RouteSpy<route::VipCentre>>());
     app.press(Qt::Key_Escape);
     swipe();
     watchPastThePreview(kFirst);
@@ -112,7 +112,7 @@ TEST_F(Preview, TooFewCoinsLeadToTheWallet)
     app.tap("确认支付", 1);
     app.item("金币余额不足");
     app.tap("前往充值");
-    ASSERT_SOON(app.top<StandIn<route::Wallet>>());
+    ASSERT_SOON(app.top<RouteSpy<route::Wallet>>());
     EXPECT_EQ(service.count(kBuy), 0);
 }
 

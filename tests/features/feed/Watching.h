@@ -4,20 +4,9 @@
 #include "features/feed/home/QVX_HomeViewController.h"
 #include "features/feed/pager/QVX_AcountVideoPlayController.h"
 #include "support/journey/Journey.h"
+#include "support/journey/RouteSpy.h"
 
 namespace fenniq::test {
-
-/// Takes the place of another feature's page, to show that its route was opened.
-template <class Route>
-struct StandIn : QVX_BaseViewController {
-    explicit StandIn(Context &context, Route route = {})
-        : QVX_BaseViewController(context, "Test/StandInPage")
-        , route(std::move(route))
-    {
-    }
-
-    Route route;
-};
 
 /// Journeys through the full-screen feeds.
 class Watching : public Journey {
@@ -39,7 +28,7 @@ protected:
     template <class... Routes>
     void standInFor()
     {
-        (app.navigator().bind<Routes, StandIn<Routes>>(), ...);
+        (RouteSpy<Routes>::bind(app.context()), ...);
     }
 
     /// That of the topmost page which has one.

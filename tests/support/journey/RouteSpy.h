@@ -4,8 +4,7 @@
 
 namespace fenniq::test {
 
-/// Stands in for another feature's page and keeps the route that opened it. It has no view, so it belongs
-/// in a `Context` that no window shows.
+/// Stands in for another feature's page and keeps the route that opened it.
 ///
 ///     RouteSpy<route::Chat>::bind(context);
 ///     EXPECT_EQ(RouteSpy<route::Chat>::onTop(context)->route.nickName, "桃枝");
@@ -13,7 +12,7 @@ template <class Route>
 class RouteSpy : public QVX_BaseViewController {
 public:
     explicit RouteSpy(Context &context, Route opened = {})
-        : QVX_BaseViewController(context, "Test/None")
+        : QVX_BaseViewController(context, "Test/EmptyPage")
         , route(std::move(opened))
     {
     }
