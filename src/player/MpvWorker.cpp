@@ -238,9 +238,19 @@ void MpvWorker::handleEvent(const mpv_event &event)
             command({"expand-text", kDescription}, m_item.ticket);
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
-        // The first frame may have been drawn unseen, or dropped, while this thread was busy.
-        if (m_item.loaded && !std::exchange(m_item.decoded, true))
+        // The first frame may have been drawn unseen, or dropped, while this thread was busy. Or there is
+        // none, as in a file that ends after its header: only a decoded frame has these parameters.
+        if (m_item.loaded && !m_item.decoded)
+            mpv_get_property_async(m_mpv, m_item.ticket, "video-out-params/w", MPV_FORMAT_INT64);
+        break;
+    case MPV_EVENT_GET_PROPERTY_REPLY:
+        if (event.reply_userdata != m_item.ticket || m_item.decoded)
+            break;
+        m_item.decoded = event.error >= 0;
+        if (m_item.decoded)
             draw();
+        else
+            emit failed(m_item.ticket);
         break;
     case MPV_EVENT_END_FILE:
         // A file that plays is kept open, so one that ends by itself has failed.
