@@ -1,5 +1,6 @@
 #include "PromotionJourney.h"
 #include "features/promotion/agent/QVX_DeleDetailController.h"
+#include "support/journey/Items.h"
 
 namespace fenniq::test {
 namespace {
@@ -23,9 +24,14 @@ TEST_F(Discover, ShowsTheEarningsAndRatesAndLeadsToEachEntry)
     }
     EXPECT_EQ(service.count(kHome), 1);
 
-    EXPECT_FALSE(app.shows("37%"));
-    ASSERT_SOON((app.drag("rateTable", {-170, 0}), app.shows("37%")));
-    EXPECT_TRUE(app.shows("钻石"));
+    // A cell that is scrolled out of the table still counts as shown, so its place has to tell.
+    const auto isInTable = [&](const QString &cell) {
+        const QQuickItem *table = app.item("rateTable");
+        return table->contains(table->mapFromScene(sceneCentre(app.item(cell))));
+    };
+    EXPECT_FALSE(isInTable("37%"));
+    ASSERT_SOON((app.drag("rateTable", {-170, 0}), isInTable("37%")));
+    EXPECT_TRUE(isInTable("钻石"));
     app.screenshot("discover-rates");
 }
 
