@@ -1,5 +1,6 @@
 #include "Creating.h"
 
+#include "features/creator/import/VideoImport.h"
 #include "features/creator/works/QVX_MyWorkController.h"
 #include "features/feed/pager/QVX_AcountVideoPlayController.h"
 #include "service/api/BlankApi.h"
@@ -231,6 +232,27 @@ TEST_F(Upload, ASecondSubmitLeavesItRunningAndACancelOutlivesItsPage)
     ASSERT_SOON(app.top<QVX_UpSelectController>() && !app.shows("importedVideo"));
 }
 
+TEST_F(Upload, ALateCancelIsReportedAndSparesTheNextUpload)
+{
+    strikeAfter(FirstCheck, Fault::cutOff());
+    submit(own("a.mp4", clip()));
+    ASSERT_SOON(app.shows(kStopped));
+    service.faults().once(kDelete, Fault::hold());
+    app.tap("取消");
+    ASSERT_SOON(service.count(kDelete) == 1);
+
+    const QByteArray next = clip(0, 3);
+    strikeAfter(FirstCheck, Fault::hold());
+    submit(own("b.mp4", next));
+    ASSERT_SOON(service.count(kUploads) == 4);
+    service.faults().release(kDelete);
+    ASSERT_SOON(app.toasted("已取消"));
+
+    service.faults().release();
+    ASSERT_SOON(app.toasted(kSuccess));
+    EXPECT_TRUE(mergedBytes() == next);
+}
+
 TEST_F(Upload, SubmittingAStoredUploadAgainResumesIt)
 {
     const QByteArray bytes = clip(kThreeChunks);
@@ -254,6 +276,13 @@ TEST(ChunkRequest, TheBoundaryChangesOnlyWhenTheContentHoldsIt)
         plain.bytes.endsWith("name=\"filename\"; filename=\"tmp.mp4\"\r\nContent-Type: video/mp4 \r\n\r\n"
                              "bytes\r\n--BOUNDARY--\r\n"));
     EXPECT_FALSE(BlankApi::postChunk({}, "a\r\n--BOUNDARY--\r\n").contentType.contains("BOUNDARY"));
+}
+
+TEST(ChunkRequest, AFileNameCannotAddAHeader)
+{
+    const videoInfo video = describeVideo("/album/a.mp4\r\nX: \"y\"", {});
+    EXPECT_EQ(video.name, "a");
+    EXPECT_EQ(video.type, "mp4%0D%0AX:%20%22y%22");
 }
 
 TEST(TaskRecord, OnlyOneThatAddsUpInsideTheChunkFolderIsRead)

@@ -3,6 +3,8 @@
 #include "core/Text.h"
 #include "service/api/UploadPageApi.h"
 
+#include <QPointer>
+
 namespace fenniq {
 
 QVX_ManagerHolder::QVX_ManagerHolder(Context &context)
@@ -43,11 +45,16 @@ void QVX_ManagerHolder::cancelUpload(PJProgressHUD::Hold hud)
     if (!m_manager)
         return;
     const qint64 id = toInteger(m_manager->video().user.value_or(QString()).section(u'|', -1)).value_or(0);
-    m_context.services.sender.send(UploadPageApi::deleVideo(id, "yes"), m_manager.get(),
-                                   [this, hud](const Answer &answer) {
-                                       if (answer.accepted())
-                                           end(ToastKind::Success, "已取消");
-                                   });
+    const auto completion = [this, hud, upload = QPointer(m_manager.get())](const Answer &answer) {
+        if (!answer.accepted())
+            return;
+        // The upload may have finished or been replaced meanwhile. Its video is withdrawn all the same.
+        if (upload)
+            end(ToastKind::Success, "已取消");
+        else
+            m_context.toasts.showToast(ToastKind::Success, "已取消");
+    };
+    m_context.services.sender.send(UploadPageApi::deleVideo(id, "yes"), this, completion);
 }
 
 void QVX_ManagerHolder::holdNewManager()
