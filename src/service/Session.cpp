@@ -127,6 +127,8 @@ bool Session::handleUserInfo(const Answer &answer)
     if (!user)
         return false;
     m_platform.defaults->setText(DefaultsKey::kChannelCode, user->channel_code);
+    if (const auto &previous = m_userModel.userInfo(); previous && previous->is_vip != "y")
+        m_isMembershipNew = user->is_vip == "y";
     m_userInfoGeneration = m_generation;
     m_userModel.setUserInfo(*user);
     return true;
@@ -146,6 +148,14 @@ void Session::refreshUserInfo(QObject *owner, const Completion &done)
                       if (owner && done)
                           done(answer);
                   });
+}
+
+bool Session::checkCoins(qint64 price)
+{
+    const bool isEnough = m_userModel.user().coins.value_or(0) >= price;
+    if (!isEnough)
+        refreshUserInfo();
+    return isEnough;
 }
 
 void Session::storeRegisteredToken(const std::optional<QString> &token)

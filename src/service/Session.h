@@ -58,6 +58,12 @@ public:
     /// The same, and then runs `done`, unless `owner` is gone.
     void refreshUserInfo(QObject *owner, const Completion &done);
 
+    /// Whether the record's coins cover `price`. If not, the record is fetched again for the next attempt: a
+    /// payment may have been credited since.
+    bool checkCoins(qint64 price);
+    /// True once after a fetched record has turned the user into a VIP, whoever fetched it.
+    bool takeNewMembership() { return std::exchange(m_isMembershipNew, false); }
+
 signals:
     /// The user record was replaced or edited.
     void userInfoChanged();
@@ -77,6 +83,7 @@ private:
     Sender &m_sender;
     int m_generation = 0;
     int m_userInfoGeneration = -1;
+    bool m_isMembershipNew = false;
 };
 
 } // namespace fenniq

@@ -5,23 +5,18 @@
 
 namespace fenniq {
 
-/// Whether the service agreed. On the money pages an absent "data" is success, and a null one a refusal.
-inline bool isAccepted(const Answer &answer)
-{
-    return answer.ok() && !answer.data.isNull();
-}
-
 inline QString refusalText(const Answer &answer)
 {
-    return answer.message.isEmpty() ? "请求失败" : answer.message;
+    const QString text = answer.refusalText();
+    return text.isEmpty() ? "请求失败" : text;
 }
 
-/// `isAccepted`, after showing a refusal as an error toast. A transport failure shows nothing.
+/// `Answer::accepted`, after showing a refusal as an error toast. A transport failure shows nothing.
 inline bool acceptOrToast(const Answer &answer, PJAlert &toasts)
 {
-    if (!isAccepted(answer) && !answer.failed())
+    if (!answer.accepted() && !answer.failed())
         toasts.showToast(ToastKind::Error, refusalText(answer));
-    return isAccepted(answer);
+    return answer.accepted();
 }
 
 } // namespace fenniq

@@ -2,12 +2,19 @@
 
 #include "features/account/home/AccountList.h"
 #include "features/account/home/QVX_AcountNewController.h"
+#include "features/creator/centre/QVX_AuthorCenterController.h"
+#include "features/creator/works/QVX_MyWorkController.h"
 #include "features/payments/exchange/QVX_ExchangeController.h"
 #include "features/payments/purchase/QVX_MyWalletControlller.h"
 #include "features/payments/purchase/QVX_VIPCenterController.h"
 #include "features/payments/withdrawal/QVX_TixiController.h"
+#include "features/promotion/activities/QVX_TempActsController.h"
+#include "features/promotion/discover/QVX_CommissionController.h"
+#include "features/promotion/tasks/QVX_TaskCenterController.h"
+#include "ui/web/WebKitController.h"
 
 #include <QQmlComponent>
+#include <QUrlQuery>
 
 namespace fenniq::test {
 namespace {
@@ -149,13 +156,37 @@ TEST_F(AccountPage, RemindsOnceOfTheIdentityCardAndCopiesTheCode)
     EXPECT_EQ(app.toasts.count({ToastKind::Success, "验证码已上线"}), 1);
 }
 
-TEST_F(AccountPage, LeadsToThePagesOfMoney)
+TEST_F(AccountPage, LeadsToThePagesOfOtherFeatures)
 {
     openAccount();
     visit<QVX_VIPCenterController>("vipCard");
     visit<QVX_MyWalletControlller>("walletCard");
     visit<QVX_TixiController>("提现管理");
     visit<QVX_ExchangeController>("VIP兑换");
+    visit<QVX_CommissionController>("日赚万元");
+    visit<QVX_TaskCenterController>("任务中心");
+    visit<QVX_TempActsController>("shareBar");
+    visit<QVX_MyWorkController>("我的作品");
+    app.tap("creatorBanner");
+    EXPECT_TRUE(app.navigator().find<QVX_AuthorCenterController>());
+}
+
+TEST_F(AccountPage, SupportIsToldWhoAsksAndFromWhere)
+{
+    service.world()->me().nick = "甲&乙";
+    openAccount();
+    const auto expectSupport = [&](const QString &fromPage) {
+        ASSERT_TRUE(app.top<WebKitController>());
+        const QUrlQuery query(app.navigator().top()->property("openUrl").toUrl());
+        EXPECT_EQ(query.queryItemValue("user_nick", QUrl::FullyDecoded), "甲&乙");
+        EXPECT_EQ(query.queryItemValue("from_page"), fromPage);
+        app.tap("back");
+    };
+    app.tap("在线客服");
+    expectSupport("Mine");
+    app.tap("signIn");
+    app.tap("联系客服");
+    expectSupport("Login");
 }
 
 TEST_F(AccountPage, FollowsLeadToTheAuthor)

@@ -120,6 +120,19 @@ TEST_F(Profile, AMemberUploadsAPhoto)
     EXPECT_TRUE(app.toasts.isEmpty());
 }
 
+TEST_F(Profile, AMemberTakesAPhoto)
+{
+    service.world()->me().vipDays = 30;
+    const QString before = avatar();
+    app.camera.picture = photo();
+    openAvatars();
+    for (const char *name : {"ownPhoto", "拍照", "shutter", "使用照片"})
+        app.tap(name);
+    ASSERT_SOON(isBackAtTheTabs() && avatar() != before
+                && app.services().userModel.user().avatar == avatar());
+    EXPECT_EQ(app.camera.openSessions, 0);
+}
+
 TEST_F(Profile, NeitherAMissingCameraNorAFileThatIsNoPictureUploadsAnything)
 {
     service.world()->me().vipDays = 30;

@@ -111,6 +111,7 @@ TEST_F(Chat, HistoryComesBeforeLiveRows)
 TEST_F(Chat, TooFewCoinsSendNothingAndKeepTheDraft)
 {
     const Conversation &rows = open(app, "DEMO08");
+    service.world()->me().coins = 1;
     app.services().userModel.edit([](UserInfoModel &user) { user.coins = 1; });
     sendFromAlbum();
     app.tap("放弃");
@@ -122,10 +123,15 @@ TEST_F(Chat, TooFewCoinsSendNothingAndKeepTheDraft)
     EXPECT_EQ(app.textOf("messageField"), "草稿");
     EXPECT_TRUE(rows.isEmpty());
 
-    app.services().userModel.edit([](UserInfoModel &user) { user.coins = 2; });
+    // A payment that is credited late costs one more refusal, and no restart.
+    ASSERT_SOON(app.services().sender.isIdle());
+    service.world()->me().coins = 2;
+    app.tap("发送");
+    ASSERT_SOON(app.services().userModel.user().coins == 2);
+    app.tap("放弃");
     app.tap("发送");
     ASSERT_SOON(rows.count() == 2); // With the sample author's reply.
-    EXPECT_EQ(service.world()->me().coins, 98);
+    EXPECT_EQ(service.world()->me().coins, 0);
 }
 
 TEST_F(Chat, ResumesWhenTheServerReturns)

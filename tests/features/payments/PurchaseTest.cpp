@@ -4,6 +4,7 @@
 #include "features/payments/purchase/QVX_MyWalletControlller.h"
 #include "features/payments/purchase/QVX_VIPCenterController.h"
 #include "features/payments/purchase/QVX_WaitChargeController.h"
+#include "features/promotion/share/QVX_ShareProfitController.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -99,21 +100,46 @@ TEST_F(Purchase, CoinsAreBoughtWithoutAPhoneAfterTheReminder)
     payInBrowser();
     app.navigator().back();
     app.navigator().back();
+    ASSERT_SOON(app.shows("400"));
     app.tap("账单");
     ASSERT_SOON(app.shows("+300金币") && app.shows("余额400金币"));
     app.screenshot("bills");
 }
 
-TEST_F(Purchase, TooFewCoinsLeadToTheWallet)
+TEST_F(Purchase, TooFewCoinsLeadToSharingOrTheWallet)
 {
     service.world()->me().coins = 299;
     openPlanSheet();
     app.tap("支付金币300，当前余额299");
     app.tap("立即支付");
     ASSERT_SOON(app.shows("金币不足") && !app.shows("再想想"));
+    app.tap("立即分享");
+    ASSERT_SOON(app.top<QVX_ShareProfitController>());
+
+    app.tap("back");
+    app.tap("立即开通");
+    app.tap("金币支付");
+    app.tap("立即支付");
     app.tap("购买金币");
     ASSERT_SOON(app.top<QVX_MyWalletControlller>());
     EXPECT_EQ(service.count(kBuyVip), 0);
+}
+
+TEST_F(Purchase, ANewMembershipCountsOnReturnAndIsAnnouncedOnTheAccountTab)
+{
+    openPlanSheet();
+    int announced = 0;
+    const QObject listener;
+    QObject::connect(&app.services().session, &Session::kUserLoginSuccessfully, &listener,
+                     [&] { ++announced; });
+    app.tap("立即支付");
+    ASSERT_SOON(app.top<QVX_WaitChargeController>());
+    payInBrowser();
+    app.tap("返回个人中心");
+    ASSERT_SOON(app.services().userModel.user().is_vip == "y");
+    EXPECT_EQ(announced, 0) << "The video that was paid for must stay on screen.";
+    app.tap("我的");
+    ASSERT_SOON(announced == 1);
 }
 
 TEST_F(Purchase, ADoubleTapUnderASlowAnswerPaysOnce)
@@ -140,6 +166,7 @@ TEST_F(Purchase, AFailedOrderIsAnErrorAndOpensNoBrowser)
         {Fault::drop(), "亲～请您换个支付方式呢"},
         {Fault::refuse(400, "通道繁忙"), "通道繁忙"},
         {Fault::data("稍后再试"), "稍后再试"},
+        {Fault::data(QJsonArray()), "请求失败"}, // Not the "success" of every decrypted answer.
         {order("http://localhost/", "n"), "亲～请您换个支付方式呢"},
         {order("file:///etc/passwd", "y"), "链接丢失"}};
     for (const auto &[fault, toast] : cases) {

@@ -2,8 +2,10 @@
 #include "core/Text.h"
 #include "features/payments/records/QVX_BillListController.h"
 #include "features/payments/records/QVX_ChargeRecsController.h"
+#include "features/payments/records/QVX_CoinHisController.h"
 #include "features/payments/records/QVX_CoinUseRecsController.h"
 #include "features/payments/records/QVX_WithDrawHisController.h"
+#include "ui/web/WebKitController.h"
 
 namespace fenniq::test {
 namespace {
@@ -19,6 +21,12 @@ protected:
         service.faults().always(path, Fault::data(QJsonObject{{"data", QJsonArray()}}));
         service.faults().once(path, Fault::data(QJsonObject{{"data", parseJson(records)}}));
         app.navigator().push<Page>();
+    }
+
+    std::string supportAddress() const
+    {
+        const auto *page = app.top<WebKitController>();
+        return page ? page->property("openUrl").toString().toStdString() : "";
     }
 };
 
@@ -67,6 +75,48 @@ TEST_F(Records, AnOrderWithoutANumberOffersHelpButNothingToCopy)
     open<QVX_ChargeRecsController>("/app/api/log/viporder", R"([{"status": 2}])");
     ASSERT_SOON(app.shows("未知项目") && app.shows("已取消") && app.shows("联系客服"));
     EXPECT_FALSE(app.shows("复制单号"));
+    app.tap("联系客服");
+    EXPECT_THAT(supportAddress(), testing::EndsWith("&app_version=1.0.4&from_page=ChargeRecord"));
+
+    app.navigator().push<QVX_CoinHisController>();
+    app.tap("联系客服");
+    EXPECT_THAT(supportAddress(), testing::EndsWith("&from_page=TransferCoinDetail"));
+}
+
+TEST_F(Records, AFullPageIsFollowedByTheNext)
+{
+    Navigator &pages = app.navigator();
+    const struct {
+        QString path;
+        int pageSize;
+        std::function<void()> open;
+    } lists[] = {
+        {"/app/api/log/viporder", 20, [&] { pages.push<QVX_ChargeRecsController>(); }},
+        {"/app/api/log/coins", 20,
+         [&] {
+             pages.push<QVX_ChargeRecsController>();
+             app.tap("金币");
+         }},
+        {"/app/api/log/change", 12, [&] { pages.push<QVX_BillListController>(); }},
+        {"/app/api/withdraw/withdrawal_log_list", 12, [&] { pages.push<QVX_WithDrawHisController>(); }},
+        {"/app/api/withdraw/balance_change_coin_list", 12, [&] { pages.push<QVX_CoinHisController>(); }}};
+    const auto page = [](int size, const QString &time) {
+        const QVariantMap record{{"created_at", time}, {"updated_at", time}};
+        return Fault::data(QJsonObject{{"data", QJsonArray::fromVariantList(QVariantList(size, record))}});
+    };
+    for (const auto &[path, pageSize, openList] : lists) {
+        SCOPED_TRACE(path.toStdString());
+        service.forgetRequests();
+        service.faults().once(path, page(pageSize, "今天"));
+        service.faults().once(path, page(1, "去年"));
+        openList();
+        app.settle();
+        ASSERT_SOON((app.dragFrom({195, 780}, {0, -600}), app.showsTextContaining("去年")));
+        EXPECT_EQ(service.requests(path).at(1).parameters["page"], 2);
+        EXPECT_EQ(sent(path)["page_size"], pageSize);
+        app.tap("back");
+        app.settle();
+    }
 }
 
 TEST_F(Records, EveryPageSurvivesGarbledAnswers)

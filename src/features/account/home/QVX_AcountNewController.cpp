@@ -56,8 +56,10 @@ QString QVX_AcountNewController::inviteText() const
 
 void QVX_AcountNewController::requestUserInfo()
 {
-    services().session.refreshUserInfo(this, [this](const Answer &answer) {
-        if (answer.ok() && answer.data.isObject() && m_isVip && !m_wasVip)
+    const bool isFirstRecord = !services().userModel.userInfo();
+    services().session.refreshUserInfo(this, [this, isFirstRecord](const Answer &) {
+        const bool isVip = services().userModel.user().is_vip == "y";
+        if (isVip && (services().session.takeNewMembership() || isFirstRecord))
             emit services().session.kUserLoginSuccessfully();
     });
 }
@@ -65,7 +67,6 @@ void QVX_AcountNewController::requestUserInfo()
 void QVX_AcountNewController::showUser()
 {
     const UserInfoModel user = services().userModel.user();
-    m_wasVip = std::exchange(m_isVip, user.is_vip == "y");
     if (!user.code.isEmpty()) {
         if (const QString previous = std::exchange(m_shownCode, user.code);
             !previous.isEmpty() && previous != user.code)

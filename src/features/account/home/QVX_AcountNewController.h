@@ -54,9 +54,7 @@ private:
 
     QVX_AcountNewHeaderView m_header;
     QString m_shownCode;
-    bool m_isVip = false;
-    bool m_wasVip = false; ///< By the record that the current one replaced.
-    bool m_isNew = true;   ///< The next appearance asks for the user's record.
+    bool m_isNew = true; ///< The next appearance asks for the user's record.
     bool m_hasReminded = false;
 };
 

@@ -90,7 +90,7 @@ void Paywall::confirmCoinPurchase(const HomeVideoModel &video)
 {
     if (!video.id || m_purchase.isPending())
         return;
-    if (video.coins <= m_pager.page().services().userModel.user().coins.value_or(0)) {
+    if (m_pager.page().services().session.checkCoins(video.coins.value_or(0))) {
         buyVideo(*video.id);
         return;
     }

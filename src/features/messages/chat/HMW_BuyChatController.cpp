@@ -111,7 +111,7 @@ bool HMW_BuyChatController::checkConnection()
 
 bool HMW_BuyChatController::checkBalance()
 {
-    if (services().userModel.user().coins.value_or(0) >= price())
+    if (services().session.checkCoins(price()))
         return true;
     QVX_KMAlert::show(this, {.title = "金币不足",
                              .summary = QString("你的金币余额不足，每次需要%1金币，请购买金币").arg(price()),

@@ -61,10 +61,8 @@ bool QVX_ExchangeController::showCard(const Answer &answer)
         emit changed();
         return true;
     }
-    if (!answer.failed() && !isAccepted(answer)) {
-        context().hud.show(this, PJProgressHUD::Text, refusalText(answer));
-        context().hud.hideAfter(std::chrono::milliseconds(1500));
-    }
+    if (!answer.failed() && !answer.accepted())
+        context().hud.flash(this, PJProgressHUD::Text, refusalText(answer));
     return false;
 }
 

@@ -84,7 +84,7 @@ void PaySheet::gopay()
     const PaymentModel *way = m_paymentArr.at(m_selRow);
     if (!way || isBusy() || !isShown())
         return;
-    if (way->pay_type == kCoinWay && balance() < m_goods.coinPrice)
+    if (way->pay_type == kCoinWay && !services().session.checkCoins(m_goods.coinPrice))
         offerCoins();
     else if (services().userModel.user().bind_mobile.value_or(QString()).size() < kPhoneLength)
         suggestLogin(*way);

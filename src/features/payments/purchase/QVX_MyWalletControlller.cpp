@@ -25,8 +25,14 @@ QVX_MyWalletControlller::QVX_MyWalletControlller(Context &context)
                   .end = Paging::End::FirstPage},
                  packageRoles())
 {
-    if (const auto coins = services().userModel.user().coins)
-        m_balance = formatCount(*coins);
+    connect(&services().userModel, &UserModel::userInfoChanged, this,
+            &QVX_MyWalletControlller::balanceChanged);
+}
+
+QString QVX_MyWalletControlller::balance() const
+{
+    const auto coins = services().userModel.user().coins;
+    return coins ? formatCount(*coins) : "--";
 }
 
 void QVX_MyWalletControlller::select(int row)

@@ -6,12 +6,12 @@
 
 namespace fenniq {
 
-/// The coin wallet: the balance as it was on opening, above the packages for sale.
+/// The coin wallet: the balance, above the packages for sale.
 class QVX_MyWalletControlller : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened through the navigator")
-    Q_PROPERTY(QString balance MEMBER m_balance CONSTANT)
+    Q_PROPERTY(QString balance READ balance NOTIFY balanceChanged)
     Q_PROPERTY(fenniq::PagedListBase *payItems READ payItems CONSTANT)
     /// -1 for none.
     Q_PROPERTY(int selectedRow MEMBER m_selectedRow NOTIFY selectedRowChanged)
@@ -19,6 +19,7 @@ class QVX_MyWalletControlller : public fenniq::QVX_BaseViewController {
 public:
     explicit QVX_MyWalletControlller(Context &context);
 
+    QString balance() const;
     PagedListBase *payItems() { return &m_payItems; }
 
     /// Selects a package and offers it for payment; a tap on the selected one only clears the selection.
@@ -26,12 +27,12 @@ public:
     Q_INVOKABLE void jlClick();
 
 signals:
+    void balanceChanged();
     void selectedRowChanged();
 
 private:
     void viewDidLoad() override { m_payItems.refresh(); }
 
-    QString m_balance = "--";
     PagedList<CoinItemModel> m_payItems;
     int m_selectedRow = -1;
 };

@@ -14,6 +14,9 @@ public:
     explicit QVX_WaitChargeController(Context &context)
         : QVX_BaseViewController(context, "Payments/WaitingPage")
     {
+        // The pages below judge by the user's record, which the payment has changed.
+        connect(this, &QVX_BaseViewController::closed, this,
+                [this] { services().session.refreshUserInfo(); });
     }
 
     Q_INVOKABLE void backHH() { navigator().stack()->closeAllButRoot(); }
