@@ -19,7 +19,8 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS QT_NO_FOREACH)
 set(FENNIQ_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
 if(FENNIQ_SANITIZERS)
     add_compile_options(-fsanitize=${FENNIQ_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${FENNIQ_SANITIZERS})
+    # At a fixed address, the checks' many records need no relocating each time a test starts.
+    add_link_options(-fsanitize=${FENNIQ_SANITIZERS} -no-pie)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)
@@ -37,3 +38,8 @@ if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(LINKER:--as-needed)
+
+if(FENNIQ_SANITIZERS)
+    add_library(fenniq_sanitizer_options OBJECT "${PROJECT_SOURCE_DIR}/tools/sanitizers/Options.cpp")
+    link_libraries($<TARGET_OBJECTS:fenniq_sanitizer_options>)
+endif()
