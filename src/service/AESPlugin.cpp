@@ -1,10 +1,9 @@
 #include "service/AESPlugin.h"
 
-#include "core/Cipher.h"
-#include "core/Text.h"
 #include "service/Sender.h"
 #include "service/Session.h"
 #include "service/api/LoginConfigApi.h"
+#include "service/network/Wire.h"
 
 namespace fenniq {
 namespace {
@@ -25,21 +24,11 @@ AESPlugin::AESPlugin(QString payloadKey, Session &session, Sender &sender)
 
 Answer AESPlugin::process(Answer answer)
 {
-    Answer failure{.status = answer.status};
-    // A code shows that the body is an object, which spares parsing it again.
-    if (answer.status != 200 || (!answer.code && !parseJson(answer.body).isObject()))
-        return failure;
-
-    if (answer.ok() && answer.data.isString()) {
-        answer.data = parseJson(aesDecrypt(answer.data.toString(), m_payloadKey).toUtf8());
-        if (answer.data.isUndefined())
-            return failure;
-        answer.message = "success";
-    } else if (answer.code == kTokenRejected) {
+    answer = decryptAnswer(std::move(answer), m_payloadKey);
+    if (answer.code == kTokenRejected)
         refreshToken();
-    } else if (answer.code == kSignedOut) {
+    else if (answer.code == kSignedOut)
         emit m_session.kUserBeenKickedOutNotification();
-    }
     return answer;
 }
 

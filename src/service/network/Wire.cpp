@@ -91,6 +91,22 @@ Answer fromWire(int status, const QByteArray &body)
             .message = object.value("message").toString()};
 }
 
+Answer decryptAnswer(Answer answer, const QString &payloadKey)
+{
+    Answer failure{.status = answer.status};
+    // A code shows that the body is an object, which spares parsing it again.
+    if (answer.status != 200 || (!answer.code && !parseJson(answer.body).isObject()))
+        return failure;
+
+    if (answer.ok() && answer.data.isString()) {
+        answer.data = parseJson(aesDecrypt(answer.data.toString(), payloadKey).toUtf8());
+        if (answer.data.isUndefined())
+            return failure;
+        answer.message = "success";
+    }
+    return answer;
+}
+
 Fields uploadAuthQuery(const QString &userCode, const QString &signKey, const QString &millis)
 {
     const QString inner = md5String(kUploadAppName + u':' + userCode + u':' + millis);

@@ -32,6 +32,9 @@ std::optional<WireRequest> toWire(const Request &request, const WireState &state
 /// An answer as it came in. Where the body is a JSON object, its members are read but not decrypted.
 Answer fromWire(int status, const QByteArray &body);
 
+/// `answer` of the service with its "data" decrypted. Whatever makes it unusable gives one kind of failure.
+Answer decryptAnswer(Answer answer, const QString &payloadKey);
+
 /// The four query members that identify the user to the chunk-upload server.
 Fields uploadAuthQuery(const QString &userCode, const QString &signKey, const QString &millis);
 
