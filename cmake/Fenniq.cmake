@@ -76,7 +76,12 @@ function(fenniq_add_tests area)
     add_executable(${target} ${sources})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests/bin")
     target_link_libraries(${target} PRIVATE fenniq_test_main ${arg_LINKS})
+    # Only a test that hangs should meet the limit, even on a busy machine.
+    set(limit 300)
+    if(FENNIQ_SANITIZERS)
+        set(limit 900)
+    endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${arg_LABEL} TIMEOUT 300)
+        PROPERTIES LABELS ${arg_LABEL} TIMEOUT ${limit})
 endfunction()
