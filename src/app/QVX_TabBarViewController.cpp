@@ -12,8 +12,10 @@ QVX_TabBarViewController::QVX_TabBarViewController(Context &context)
 void QVX_TabBarViewController::select(Tab tab)
 {
     QVX_BaseViewController *&page = m_pages.at(std::size_t(tab));
-    if (!page && (page = makePage(tab)))
+    if (!page) {
+        page = makePage(tab);
         page->setParent(this);
+    }
     m_selected = tab;
     setCurrentChild(page);
     emit selectedIndexChanged();

@@ -59,7 +59,8 @@ int main(int argc, char *argv[])
             makeSampleAlbum(parser.value("sample-album"));
         if (parser.isSet("write-config"))
             writeConfig(parser.value("write-config"), service.lines());
-        std::cout << "Demo service listening on " << service.url(Host::Api).toStdString() << std::endl;
+        std::cout << "Demo service listening on " << service.url(Host::Api).toStdString() << '\n'
+                  << std::flush;
 
         int received = 0;
         sigwait(&stopSignals, &received);

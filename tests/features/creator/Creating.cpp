@@ -10,7 +10,7 @@ namespace fenniq::test {
 
 QByteArray Creating::clip(qint64 size, int number)
 {
-    const QByteArray bytes = readFile(CLIPS "/" + demo::Clip{number}.file()).value();
+    QByteArray bytes = readFile(CLIPS "/" + demo::Clip{number}.file()).value();
     if (size <= bytes.size())
         return bytes;
     // A "free" box, which players skip.

@@ -69,7 +69,7 @@ void skyline(Canvas &c, int row, double shore)
         const int across = int(tower.width() / 9);
         for (int i = 0; i < across * int(tower.height() / 12 - 1); ++i) {
             if (const double lit = c.random(id * 1000 + i, 113); lit > 0.5) {
-                const QPointF at = tower.topLeft() + QPointF(3 + 9 * (i % across), 8 + 12 * (i / across));
+                const QPointF at = tower.topLeft() + QPoint(3 + 9 * (i % across), 8 + 12 * (i / across));
                 c.painter.fillRect(QRectF(at, QSizeF(4, 5.5)), faded(i % 7 ? c.accent : QColor(0xffb3d9),
                                                                      (lit - 0.35) * (0.4 + 0.55 * row)));
             }

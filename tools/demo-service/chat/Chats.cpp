@@ -27,7 +27,7 @@ QJsonObject ChatMessage::record() const
 
 Chats &chatsFor(World &world, const Account &user)
 {
-    Chats &chats = world.state<Chats>();
+    auto &chats = world.state<Chats>();
     if (chats.greeted.contains(user.code))
         return chats;
     chats.greeted.insert(user.code);

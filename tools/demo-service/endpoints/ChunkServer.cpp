@@ -115,7 +115,7 @@ private:
 
     Reply merge(const Received &request, const QString &name)
     {
-        const Reply merged = Reply::bytes("application/json", R"({"status":"merged"})");
+        Reply merged = Reply::bytes("application/json", R"({"status":"merged"})");
         if (isMerged(name)) // The client never got the first answer.
             return merged;
         const int chunks = field(request, "chunks").toInt();
@@ -133,7 +133,7 @@ private:
     bool shelve(const Received &request, const QString &name, const QString &path)
     {
         const LockedWorld world = m_site.world();
-        Studio &studio = world->state<Studio>();
+        auto &studio = world->state<Studio>();
         const auto draft = std::ranges::find_if(studio.drafts, [&](const Draft &candidate) {
             return field(request, "user") == kTagPrefix + QString::number(candidate.id)
                    && candidate.authorCode == field(request, "auth_user_code")

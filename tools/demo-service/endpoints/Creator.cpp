@@ -40,7 +40,7 @@ QList<Video> shelvedVideos(Call &call)
 /// So that the lists of every account have something to show.
 void addSampleDrafts(Call &call)
 {
-    Studio &studio = call.world.state<Studio>();
+    auto &studio = call.world.state<Studio>();
     if (studio.withSamples.contains(call.me().code))
         return;
     studio.withSamples.append(call.me().code);

@@ -15,7 +15,7 @@ QJsonValue sendSms(Call &call)
 {
     const QString code = QString::number(QRandomGenerator::global()->bounded(100'000, 1'000'000));
     call.world.state<SmsCodes>().byPhone.insert(call.text("phone"), code);
-    std::cout << "SMS code: " << code.toStdString() << std::endl;
+    std::cout << "SMS code: " << code.toStdString() << '\n' << std::flush;
     return QJsonObject();
 }
 

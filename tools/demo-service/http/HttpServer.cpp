@@ -149,7 +149,7 @@ QString HttpServer::origin() const
     return QString("http://127.0.0.1:%1").arg(m_engine->port());
 }
 
-void HttpServer::start(Handler handler)
+void HttpServer::start(const Handler &handler)
 {
     m_engine->start(handler);
 }

@@ -17,7 +17,7 @@ public:
     ~HttpServer();
 
     QString origin() const;
-    void start(Handler handler);
+    void start(const Handler &handler);
 
 private:
     class Engine;

@@ -158,7 +158,7 @@ void addVideos(World &world)
         for (size_t n = 0; n < size_t((15 + i * 7) % 19); ++n) {
             video.comments.append(
                 {world.nextId(), world.accounts[(sample.author + 1 + n) % std::size(authors)].code,
-                 remarks[(size_t(i) * 3 + n) % std::size(remarks)], minutesAgo(qint64(4 + 29 * n))});
+                 remarks[(size_t(i) * 3 + n) % std::size(remarks)], minutesAgo(4 + 29 * qint64(n))});
         }
     }
 }

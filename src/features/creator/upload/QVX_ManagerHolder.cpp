@@ -45,7 +45,8 @@ void QVX_ManagerHolder::cancelUpload(PJProgressHUD::Hold hud)
     if (!m_manager)
         return;
     const qint64 id = toInteger(m_manager->video().user.value_or(QString()).section(u'|', -1)).value_or(0);
-    const auto completion = [this, hud, upload = QPointer(m_manager.get())](const Answer &answer) {
+    const auto completion = [this, hud = std::move(hud),
+                             upload = QPointer(m_manager.get())](const Answer &answer) {
         if (!answer.accepted())
             return;
         // The upload may have finished or been replaced meanwhile. Its video is withdrawn all the same.
