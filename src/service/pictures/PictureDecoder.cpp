@@ -94,6 +94,9 @@ DecodedPicture decodePicture(const QByteArray &data, const PictureShape &shape)
         size = size.scaled(picture.naturalSize, Qt::KeepAspectRatio).expandedTo({1, 1});
 
     for (QImage frame; reader.read(&frame);) {
+        // Qt understates the size of a GIF whose canvas dwarfs its first frame, which would undo the limits.
+        if (qint64(frame.width()) * frame.height() > pixels)
+            break;
         // Like browsers, take a delay of 10 ms or less for "unset".
         const int delay = reader.nextImageDelay();
         picture.frames.append({shaped(frame, size, shape), delay > 10 ? delay : 100});

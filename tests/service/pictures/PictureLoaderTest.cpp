@@ -176,5 +176,15 @@ TEST(PictureDecoder, AnimationsKeepTheirDelays)
     EXPECT_NE(gif.frames[0].image, gif.frames[1].image);
 }
 
+TEST(PictureDecoder, RefusesAGifThatIsLargerThanItSeems)
+{
+    const auto twoTinyFramesOn = [](const char *canvas) {
+        return "GIF89a" + QByteArray::fromHex(canvas) + QByteArray::fromHex("80 00 00 000000 ffffff")
+               + QByteArray::fromHex("2c 0000 0000 0200 0200 00 02 03440205 00").repeated(2) + ';';
+    };
+    EXPECT_EQ(decodePicture(twoTinyFramesOn("4000 4000")).frames.size(), 2);
+    EXPECT_TRUE(decodePicture(twoTinyFramesOn("0041 4000")).isNull());
+}
+
 } // namespace
 } // namespace fenniq
