@@ -23,12 +23,15 @@ void Multipart::addFile(const QString &name, const QString &fileName, const QStr
     addPart(name, "; filename=\"" + fileName + "\"\r\nContent-Type: " + oneLineType, content);
 }
 
+QByteArray Multipart::body() const
+{
+    return (m_pieces + QByteArrayList{"--" + m_boundary + "--\r\n"}).join();
+}
+
 void Multipart::addPart(const QString &name, const QString &moreHeader, const QByteArray &content)
 {
     const QString header = "Content-Disposition: form-data; name=\"" + name + u'"' + moreHeader;
-    m_parts += "--" + m_boundary + "\r\n" + header.toUtf8() + "\r\n\r\n";
-    m_parts += content;
-    m_parts += "\r\n";
+    m_pieces << "--" + m_boundary + "\r\n" + header.toUtf8() + "\r\n\r\n" << content << "\r\n";
 }
 
 } // namespace fenniq

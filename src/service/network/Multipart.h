@@ -2,6 +2,8 @@
 
 #include "core/Address.h"
 
+#include <QByteArrayList>
+
 namespace fenniq {
 
 /// A multipart/form-data body whose parts keep the order in which they were added.
@@ -19,13 +21,13 @@ public:
                  const QByteArray &content);
 
     QByteArray contentType() const { return "multipart/form-data; boundary=" + m_boundary; }
-    QByteArray body() const { return m_parts + "--" + m_boundary + "--\r\n"; }
+    QByteArray body() const;
 
 private:
     void addPart(const QString &name, const QString &moreHeader, const QByteArray &content);
 
     QByteArray m_boundary;
-    QByteArray m_parts;
+    QByteArrayList m_pieces; ///< Joined only at the end, so that a large file is copied once.
 };
 
 } // namespace fenniq
