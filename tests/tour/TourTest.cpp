@@ -80,6 +80,7 @@ TEST_F(Tour, OpensEveryPage)
     ASSERT_NO_FATAL_FAILURE(watchLaunches());
 
     seen.insert("Ui/SharePoster"); // It saves itself and goes at once.
+    seen.insert("Test/EmptyPage"); // The harness's own.
     EXPECT_EQ((allViews() - seen).values().join(' ').toStdString(), "") << "these are not on the itinerary";
 }
 
