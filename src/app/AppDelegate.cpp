@@ -32,7 +32,8 @@ AppDelegate::AppDelegate(Settings settings, Platform platform)
     m_window.engine()->addImportPath("qrc:/qt/qml");
     installPictureLoader(*m_window.engine(), m_services.pictures);
     m_window.setTitle("Fenniq");
-    m_window.setIcon(QIcon(":/pictures/appIcon.png"));
+    // Given a file's name, QIcon would load every picture plugin.
+    m_window.setIcon(QPixmap::fromImage(m_services.pictures.loadLocalImage("appIcon")));
     m_window.setColor(Qt::black);
     m_window.setResizeMode(QQuickView::SizeRootObjectToView);
     m_window.resize(kWindowSize);

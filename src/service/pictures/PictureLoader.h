@@ -63,6 +63,8 @@ public:
     /// folder, a bare name is bundled.
     QImage loadLocalImage(const QString &name);
     DecodedPicture localPicture(const QString &name, const PictureShape &shape);
+    /// The file of an interface picture; empty when the name is not a plain one.
+    QString localPath(const QString &name) const;
     /// The size of an interface picture in points; 0 × 0 when it is missing.
     QSizeF localSize(const QString &name);
 
@@ -79,7 +81,6 @@ private:
     void decodeDownload(const Transfer &transfer, const QString &address, const QByteArray &data);
     void deliver(const WeakWaiter &waiter, const DecodedPicture &picture, const QByteArray &data = {});
     QByteArray plainData(const QString &address, const QByteArray &data) const;
-    QString localPath(const QString &name) const;
     void remember(const QString &key, const DecodedPicture &picture);
 
     const Options m_options;

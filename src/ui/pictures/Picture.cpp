@@ -55,6 +55,8 @@ std::optional<PictureSource> Picture::content() const
         return PictureFile{m_file};
     if (!m_source.isEmpty())
         return RemotePicture{m_source, m_withHeader};
+    if (!m_backdrop.isEmpty() && loader())
+        return PictureFile{loader()->localPath(m_backdrop)};
     return {};
 }
 

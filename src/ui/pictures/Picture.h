@@ -27,6 +27,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(QString file MEMBER m_file NOTIFY contentChanged)
     /// A QImage, which QML's tools know only as a variant. Shown in place of `file` and `source`.
     Q_PROPERTY(QVariant image MEMBER m_image NOTIFY contentChanged)
+    /// The name of an interface picture that is too large to hold up a frame; shown for want of the above.
+    Q_PROPERTY(QString backdrop MEMBER m_backdrop NOTIFY contentChanged)
     /// Whether the request carries the picture header; false for hosts that a stranger chose.
     Q_PROPERTY(bool withHeader MEMBER m_withHeader NOTIFY contentChanged)
     /// The name of an interface picture.
@@ -87,6 +89,7 @@ private:
     QString m_source;
     QString m_file;
     QVariant m_image;
+    QString m_backdrop;
     bool m_withHeader = true;
     QString m_placeholder;
     FillMode m_fillMode = Crop;

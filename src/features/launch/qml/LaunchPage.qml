@@ -12,7 +12,7 @@ Rectangle {
     Picture {
         objectName: "splash"
         anchors.fill: parent
-        placeholder: root.controller.screenImage
+        backdrop: root.controller.screenImage
     }
     PageView {
         anchors.fill: parent
