@@ -1,5 +1,6 @@
 #include "service/network/Transfer.h"
 
+#include "platform/Sockets.h"
 #include "service/network/Wire.h"
 
 #include <QLoggingCategory>
@@ -11,6 +12,9 @@ namespace {
 
 // Method, path and status only: bodies and queries hold tokens, signatures and phone numbers.
 Q_LOGGING_CATEGORY(requestLog, "fenniq.requests", QtInfoMsg)
+
+/// Qt writes a body in pieces of this size.
+constexpr qsizetype kWriteSize = 16 << 10;
 
 /// A body that can't be read a second time. When a connection closes before the answer, Qt silently sends the
 /// request again, even a POST that the server has carried out; it fails instead if it can't rewind the body.
@@ -79,6 +83,7 @@ Transfer::Transfer(QObject *owner, Completion completion, ResponsePlugin plugin,
 void Transfer::start(QNetworkAccessManager &network, const Request &request, WireRequest wire)
 {
     const bool isGet = request.method == Request::Method::Get;
+    const bool isLarge = wire.body.size() > kWriteSize;
     if (isGet)
         m_reply = network.get(wire.head);
     else if (request.isRepeatable)
@@ -86,6 +91,8 @@ void Transfer::start(QNetworkAccessManager &network, const Request &request, Wir
     else
         m_reply = postOnce(network, std::move(wire));
     m_reply->setParent(this);
+    if (isLarge)
+        connect(m_reply, &QNetworkReply::requestSent, this, disableSendDelay);
 
     connect(m_reply, &QNetworkReply::finished, this, [this, isGet, path = request.path] {
         Answer answer = answerOf(*m_reply);
