@@ -165,6 +165,12 @@ TEST_F(DemoServiceTest, PaintsPicturesInEveryFormatForClientsWithTheHeader)
         EXPECT_FALSE(reader.read().isNull());
     }
     EXPECT_TRUE(body(get(urls.avatar(1), "X-Image", "wrong")).isEmpty());
+
+    const QImage icon = QImage::fromData(body(get(urls.icon(4, "wallet"))));
+    ASSERT_EQ(icon.size(), QSize(96, 96));
+    EXPECT_EQ(icon.pixelColor(48, 48), QColor(Qt::white)); // The glyph, over the washed square.
+    EXPECT_NE(icon.pixelColor(6, 48), QColor(Qt::white));
+    EXPECT_TRUE(body(get(urls.icon(4, "no-such-glyph"))).isEmpty());
 }
 
 TEST_F(DemoServiceTest, StoresAnUploadedPictureOnlyWithTheRightSignature)

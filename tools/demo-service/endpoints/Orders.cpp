@@ -25,7 +25,7 @@ struct Way {
     qint64 type;
     QString name;
     int colour;
-    QString badge;
+    QString glyph; ///< Of the icon font.
     QMap<qint64, QString> channels;
 };
 
@@ -55,9 +55,9 @@ const QList<Product> plans{
     {.id = 4, .title = "永久会员", .price = 398, .listPrice = 999, .days = 36500, .period = forEver},
     {.id = 5, .title = "体验日卡", .price = 3, .days = 1, .period = 1}};
 
-const QList<Way> ways{{1, "示例钱包", 4, "钱", {{11, "快捷支付"}, {12, "扫码支付"}, {13, "备用通道"}}},
-                      {2, "示例银行卡", 6, "卡", {{21, "储蓄卡"}, {22, "信用卡"}}},
-                      {coinWay, "金币支付", 1, "币", {{41, "金币余额"}}}};
+const QList<Way> ways{{1, "示例钱包", 4, "wallet", {{11, "快捷支付"}, {12, "扫码支付"}, {13, "备用通道"}}},
+                      {2, "示例银行卡", 6, "credit-card", {{21, "储蓄卡"}, {22, "信用卡"}}},
+                      {coinWay, "金币支付", 1, "star-circle", {{41, "金币余额"}}}};
 
 QList<Product> packages()
 {
@@ -83,7 +83,7 @@ QJsonArray paymentList(const World &world, const Product &product)
         const auto channel = [&](qint64 id) { return QJsonObject{{"id", id}, {"name", way.channels[id]}}; };
         return QJsonObject{{"pay_type", way.type},
                            {"name", way.name},
-                           {"img", world.urls.badge(way.colour, way.badge)},
+                           {"img", world.urls.icon(way.colour, way.glyph)},
                            {"pay_list", jsonList(way.channels.keys(), channel)}};
     });
 }

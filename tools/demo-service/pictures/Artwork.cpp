@@ -3,6 +3,7 @@
 #include "demo-clips/Clip.h"
 #include "demo-clips/Scene.h"
 #include "demo-clips/scenes/Canvas.h"
+#include "pictures/Painter.h"
 
 #include <QGuiApplication>
 
@@ -98,6 +99,25 @@ QImage badge(int number, const QString &caption)
     return image;
 }
 
+/// An icon of the icon font on a washed, rounded square, drawn as the app's own icons are.
+QImage icon(int number, const QString &glyph)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return {};
+    static const pictures::Painter painter(FENNIQ_ICON_NAMES, QDir());
+    const auto colour = [&](int saturation, int shift) {
+        return QColor::fromHsv((number % 360 * 47 + 20 + shift) % 360, saturation, 245).name();
+    };
+    try {
+        return painter.paint({.name = "icon",
+                              .size = {32, 32},
+                              .layers = {{"box", {colour(150, 0) + '>' + colour(215, 335), "9"}},
+                                         {"glyph", {glyph, "#FFFFFF", "19"}}}});
+    } catch (const pictures::Error &) {
+        return {};
+    }
+}
+
 QImage banner(int number, const QString &caption, double time)
 {
     QImage image = Scene(number, {840, 360}).frame(time);
@@ -116,6 +136,8 @@ QImage artwork(const QString &kind, int number, const QString &caption, double t
         return avatar(number);
     if (kind == "badge")
         return badge(number, caption);
+    if (kind == "icon")
+        return icon(number, caption);
     if (kind == "banner")
         return banner(number, caption, time);
     if (kind == "cover")

@@ -39,6 +39,11 @@ QString Addresses::badge(int number, const QString &caption) const
     return pictures + path("badge", number, caption, "png");
 }
 
+QString Addresses::icon(int number, const QString &glyph) const
+{
+    return pictures + path("icon", number, glyph, "png");
+}
+
 QString Addresses::play(int clip) const
 {
     return videos + "/clips/" + Clip{clip}.file();

@@ -23,6 +23,8 @@ struct Addresses {
     QString poster(int number, const QString &caption = {}, const QString &format = "jpg") const;
     /// A coloured, rounded square with a character or two.
     QString badge(int number, const QString &caption) const;
+    /// A glyph of the icon font, such as "wallet", on a coloured, rounded square.
+    QString icon(int number, const QString &glyph) const;
 
     QString play(int clip) const;
 };
