@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "core/QuietTerminal.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
     if (!settings)
         return fail(settings.error());
 
+    quietenTerminal();
     AppDelegate::prepareProcess();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("fenniq");

@@ -1,3 +1,4 @@
+#include "core/QuietTerminal.h"
 #include "demo-service/DemoService.h"
 #include "demo-service/SampleAlbum.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     qputenv("QT_QPA_PLATFORM", "offscreen"); // Banners need fonts, but no display.
+    fenniq::quietenTerminal();
     const QGuiApplication application(argc, argv);
 
     QCommandLineParser parser;
