@@ -66,11 +66,10 @@ Popup {
                         bold: true
                     }
                 }
-                Label {
+                Paragraph {
                     x: Theme.margin
                     width: parent.width - 2 * x
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
                     maximumLineCount: 4
                     text: root.controller.website
                     color: Qt.alpha(Theme.text, 0.85)

@@ -31,10 +31,9 @@ Dialog {
         height: Math.min(contentHeight, root.height / 2)
         padding: 0
 
-        Label {
+        Paragraph {
             width: parent.width
             text: root.controller.summary
-            wrapMode: Text.Wrap
             lineHeight: 1.2
         }
     }

@@ -16,13 +16,12 @@ Dialog {
         width: parent.width
         spacing: Theme.gapSmall
 
-        Label {
+        Paragraph {
             width: parent.width
             visible: text !== ""
             text: root.controller.summary
             color: Qt.alpha(Theme.text, 0.88)
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             maximumLineCount: 14
             lineHeight: 1.15
         }

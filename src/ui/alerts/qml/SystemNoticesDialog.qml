@@ -42,10 +42,9 @@ Dialog {
                     height: pages.height
                     padding: Theme.gapTiny
 
-                    Label {
+                    Paragraph {
                         width: parent.width
                         text: page.modelData
-                        wrapMode: Text.Wrap
                         lineHeight: 1.2
                     }
                 }

@@ -19,11 +19,10 @@ Dialog {
             name: root.controller.topImage
             size: 84
         }
-        Label {
+        Paragraph {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.controller.updateTitle
-            wrapMode: Text.Wrap
             maximumLineCount: 2
             size: Theme.fontTitle
             bold: true
@@ -40,11 +39,10 @@ Dialog {
         height: Math.min(contentHeight, root.height / 4)
         padding: 0
 
-        Label {
+        Paragraph {
             width: parent.width
             text: root.controller.updateInfo
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
             lineHeight: 1.2
         }
     }

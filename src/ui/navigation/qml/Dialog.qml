@@ -41,15 +41,13 @@ Popup {
             width: parent.width - 2 * root.padding
             spacing: Theme.margin
 
-            Label {
+            Paragraph {
                 id: titleLabel
 
                 width: parent.width
                 visible: text !== ""
-                leftPadding: Theme.gapLarge
-                rightPadding: Theme.gapLarge
+                sidePadding: Theme.gapLarge
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
                 maximumLineCount: 3
                 size: Theme.fontTitle
                 bold: true

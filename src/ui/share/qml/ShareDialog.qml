@@ -15,9 +15,8 @@ Dialog {
         color: Theme.fill
         padding: Theme.gap
 
-        Label {
+        Paragraph {
             width: parent.width
-            wrapMode: Text.Wrap
             maximumLineCount: 10
             color: Theme.textSecondary
             text: root.controller.text
