@@ -5,6 +5,9 @@
 #include "features/payments/records/QVX_CoinUseRecsController.h"
 #include "ui/alerts/QVX_AlertManagerController.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 namespace fenniq::test {
 namespace {
 
@@ -275,6 +278,12 @@ void furnish(Client &app)
     const demo::PayoutAccount card{world->nextId(), demo::PayoutAccount::BankCard, "6200000000001234",
                                    "示例银行", "林小满"};
     world->state<demo::Payouts>().books[me.code] = {{card}, {{world->nextId(), card, 12050}}, {{300}}};
+
+    // The camera looks at a landscape rather than at a grey wall.
+    const QTemporaryDir album;
+    demo::makeSampleAlbum(album.filePath("album"));
+    const QDir pictures(album.filePath("album"), "*.jpg *.png", QDir::Name, QDir::Files);
+    app.camera.picture = QImage(pictures.absoluteFilePath(pictures.entryList().value(0)));
 }
 
 } // namespace fenniq::test

@@ -2,13 +2,18 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace fenniq {
 
 void CameraFeed::start()
 {
     if (m_state == Readying || m_state == Running)
         return;
-    if (!m_camera.isPresent()) {
+    const bool present = m_camera.isPresent();
+    if (std::exchange(m_found, present) != present)
+        emit foundChanged();
+    if (!present) {
         setState(Unavailable);
         return;
     }

@@ -12,6 +12,8 @@ class CameraFeed : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Belongs to a controller")
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    /// Whether the last start found a camera at all; an unavailable one that was found was refused.
+    Q_PROPERTY(bool found READ found NOTIFY foundChanged)
 
 public:
     enum State { Stopped, Readying, Running, Unavailable };
@@ -28,10 +30,12 @@ public:
     void stop() { end(Stopped); }
 
     State state() const { return m_state; }
+    bool found() const { return m_found; }
     QImage frame() const { return m_frame; }
 
 signals:
     void stateChanged();
+    void foundChanged();
     void frameChanged();
     void refused();
 
@@ -42,6 +46,7 @@ private:
     Camera &m_camera;
     std::unique_ptr<QObject> m_session;
     State m_state = Stopped;
+    bool m_found = true;
     QImage m_frame;
 };
 

@@ -47,6 +47,19 @@ TEST_F(CameraPages, TheScannerHandsBackOneCodeAndCloses)
     EXPECT_THAT(scanned, ElementsAre("相册里的码", "5901234123457"));
 }
 
+TEST_F(CameraPages, WithoutACameraTheScannerReadsFromTheAlbum)
+{
+    app.start();
+    app.camera.isPresent = false;
+    QStringList scanned;
+    app.navigator().present(route::Scanner{[&](const QString &text) { scanned.append(text); }});
+    EXPECT_TRUE(app.shows("未找到相机"));
+    app.screenshot("scanner-without-camera");
+    pickFromAlbum(makeQRCodeImage("相册里的码"), "从相册选择");
+    ASSERT_SOON(!app.navigator().find<ScanViewController>());
+    EXPECT_THAT(scanned, ElementsAre("相册里的码"));
+}
+
 TEST_F(CameraPages, APhotoIsTheFrameThatWasShownWhenItWasKept)
 {
     app.start();

@@ -21,11 +21,12 @@ protected:
     }
 
     /// Makes `picture` the album's only one, and chooses it.
-    void pickFromAlbum(const QImage &picture)
+    /// Chooses `picture` from the album, which the control named `entry` opens.
+    void pickFromAlbum(const QImage &picture, const QString &entry = "相册")
     {
         QDir(app.services().platform.folders.pictures).removeRecursively();
         ASSERT_TRUE(app.services().platform.album->save(picture));
-        app.tap("相册");
+        app.tap(entry);
         app.tap("albumEntry");
     }
 };

@@ -125,9 +125,10 @@ TEST_F(SignIn, WithACardFromTheAlbumAndNoCamera)
     app.navigator().push(route::Login{});
     EXPECT_FALSE(app.shows("相册"));
     app.tap("身份卡登录");
+    EXPECT_TRUE(app.shows("未找到相机"));
     app.screenshot("login-without-camera");
 
-    pickFromAlbum(card.copy(0, 0, 300, 60));
+    pickFromAlbum(card.copy(0, 0, 300, 60), "从相册选择");
     ASSERT_SOON(app.top<RP_LoginController>());
     app.settle();
     EXPECT_EQ(app.services().session.tokenBlob(), token);
@@ -169,6 +170,7 @@ TEST_F(SignIn, ARefusedCameraIsExplained)
     app.tap("身份卡登录");
     app.tap("确定");
     EXPECT_EQ(app.camera.openSessions, 0);
+    EXPECT_TRUE(app.shows("相机无法使用"));
 }
 
 TEST_F(SignIn, TheCardNeverShowsThePreviousAccount)

@@ -64,10 +64,12 @@ Page {
             width: Math.round(root.width * 3 / 4)
             height: width
             feed: root.controller.feed
+            offersAlbum: true
+            onAlbumAsked: root.controller.fromAlbum()
 
+            // The same marks as the scanner page's.
             ScanView {
                 anchors.fill: parent
-                colorAngle: Theme.accent
                 isNeedShowRetangle: false
                 isAnimationing: root.controller.feed.state === CameraFeed.Running
             }
@@ -76,7 +78,6 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             text: "将保存的身份卡二维码/条码放入框内\n即可自动扫描登陆\n身份卡登陆有限制，请酌情使用"
-            color: Theme.textSecondary
             lineHeight: 1.2
         }
     }

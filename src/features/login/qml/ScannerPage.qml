@@ -24,6 +24,8 @@ Page {
         anchors.fill: parent
         feed: root.controller.feed
         centerUpOffset: 44
+        offersAlbum: true
+        onAlbumAsked: root.controller.fromAlbum()
     }
     // One wide border dims everything around the scan square.
     Rectangle {

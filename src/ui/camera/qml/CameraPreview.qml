@@ -8,6 +8,10 @@ Rectangle {
     required property CameraFeed feed
     // How far the notes sit above the middle.
     property real centerUpOffset: 0
+    // Where the page can read a picture instead, the note without a camera offers it.
+    property bool offersAlbum: false
+
+    signal albumAsked
 
     color: "black"
 
@@ -41,8 +45,18 @@ Rectangle {
             color: Theme.textMuted
         }
         Label {
-            text: "没有可用的相机"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.feed.found ? "相机无法使用" : "未找到相机"
             color: Theme.textMuted
+        }
+        Button {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.offersAlbum
+            width: 132
+            height: 36
+            kind: Button.Secondary
+            text: "从相册选择"
+            onClicked: root.albumAsked()
         }
     }
 }
