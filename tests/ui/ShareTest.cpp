@@ -6,6 +6,8 @@
 namespace fenniq::test {
 namespace {
 
+constexpr QSize kPoster{390, 739};
+
 class Sharing : public Journey {
 protected:
     QFileInfoList album() const
@@ -14,13 +16,15 @@ protected:
     }
     SysModel configuration() const { return app.services().appInfo.sys(); }
 
-    /// Reads the QR code of the album's only picture, and empties the album.
-    std::optional<QString> takeSavedCode()
+    /// Reads the QR code of the album's only picture, and empties the album. The picture has three pixels to
+    /// each point of what was saved, which is `points` large.
+    std::optional<QString> takeSavedCode(QSize points)
     {
         EXPECT_TRUE(waitUntil([&] { return album().size() == 1; }));
         const QString path = album().value(0).filePath();
         const QImage picture(path);
         QFile::remove(path);
+        EXPECT_EQ(picture.size(), 3 * points);
         return detectQRCode(picture);
     }
 };
@@ -32,7 +36,7 @@ TEST_F(Sharing, ThePosterCarriesTheCurrentAccountsCode)
     app.tap("保存图片分享");
     QVX_ShareImgAlert::show(app.context());
     ASSERT_SOON(app.shows("用户邀请码：" + app.userCode()));
-    EXPECT_EQ(takeSavedCode(), configuration().share_url.value());
+    EXPECT_EQ(takeSavedCode(kPoster), configuration().share_url.value());
     ASSERT_SOON(app.shows("分享图已保存") && !app.top<QVX_ShareImgAlert>());
 
     // Another account, a long address, and a background that never arrives.
@@ -44,7 +48,7 @@ TEST_F(Sharing, ThePosterCarriesTheCurrentAccountsCode)
     service.faults().always("/pictures/*", demo::Fault::hold());
     app.tap("保存图片分享");
     ASSERT_SOON(app.shows("用户邀请码：OTHER1"));
-    EXPECT_EQ(takeSavedCode(), address);
+    EXPECT_EQ(takeSavedCode(kPoster), address);
 }
 
 TEST_F(Sharing, AFailedSaveSaysSo)
@@ -68,7 +72,7 @@ TEST_F(Sharing, ThePopUpSavesItsCardRunsItsClosureOrCopiesTheText)
     open();
     app.screenshot("share-popup");
     app.tap("保存图片");
-    EXPECT_EQ(takeSavedCode(), configuration().share_url.value());
+    EXPECT_EQ(takeSavedCode({300, 400}), configuration().share_url.value());
     EXPECT_FALSE(askedForPoster);
 
     open();

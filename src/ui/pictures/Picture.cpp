@@ -62,7 +62,7 @@ std::optional<PictureSource> Picture::content() const
 
 PictureShape Picture::shape() const
 {
-    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const qreal ratio = m_pixelsPerPoint > 0 ? m_pixelsPerPoint : window()->effectiveDevicePixelRatio();
     return {(size() * ratio).toSize(),
             Qt::AspectRatioMode(m_fillMode),
             m_radius * ratio,

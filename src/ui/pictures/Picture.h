@@ -43,6 +43,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(QColor color MEMBER m_color NOTIFY shapeChanged)
     /// False for large pictures that pass by once, which would only crowd the others out of the memory cache.
     Q_PROPERTY(bool keep MEMBER m_keep NOTIFY shapeChanged)
+    /// The pixels to a point it is decoded at; 0 for the screen's. A picture that is saved wants more.
+    Q_PROPERTY(qreal pixelsPerPoint MEMBER m_pixelsPerPoint NOTIFY shapeChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     /// Width by height of the loaded picture, 0 until it is ready. With only a width, the item still loads.
     Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY statusChanged)
@@ -97,6 +99,7 @@ private:
     qreal m_blur = 0;
     QColor m_color;
     bool m_keep = true;
+    qreal m_pixelsPerPoint = 0;
     Status m_status = Null;
     qreal m_aspectRatio = 0;
 

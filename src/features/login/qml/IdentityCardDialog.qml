@@ -21,6 +21,7 @@ Popup {
             id: card
 
             width: 300
+            pixelsPerPoint: 3 // It is saved at that.
             height: 430
             placeholder: "popup_id.png"
             radius: Theme.radiusSheet
@@ -35,6 +36,7 @@ Popup {
                     spacing: Theme.gapSmall
 
                     Icon {
+                        pixelsPerPoint: card.pixelsPerPoint
                         anchors.verticalCenter: parent.verticalCenter
                         name: "appIcon"
                         size: 34
@@ -90,7 +92,7 @@ Popup {
                 width: 144
                 enabled: root.controller.credential !== ""
                 text: "保存到相册"
-                onClicked: card.grabToImage(grab => root?.controller?.saveToalbum(grab.image))
+                onClicked: card.grabToImage(grab => root?.controller?.saveToalbum(grab.image), Theme.savedSize(card))
             }
         }
         CloseButton {

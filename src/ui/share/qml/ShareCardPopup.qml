@@ -31,6 +31,7 @@ Popup {
             id: card
 
             width: 300
+            pixelsPerPoint: 3 // It is saved at that.
             height: 400
             placeholder: "zr_d.png"
             radius: Theme.radiusSheet
@@ -39,6 +40,7 @@ Popup {
                 anchors.fill: parent
             }
             Icon {
+                pixelsPerPoint: card.pixelsPerPoint
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 36
                 name: "shareImgtitle.png"
@@ -50,6 +52,7 @@ Popup {
                 text: invitation.shareUrl
             }
             Icon {
+                pixelsPerPoint: card.pixelsPerPoint
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 338
                 name: "fenxiang.png"
@@ -60,7 +63,7 @@ Popup {
 
             Action {
                 text: "保存图片"
-                onClicked: card.grabToImage(grab => root?.controller?.saveToLocal(grab.image))
+                onClicked: card.grabToImage(grab => root?.controller?.saveToLocal(grab.image), Theme.savedSize(card))
             }
             Action {
                 text: "生成海报"

@@ -17,7 +17,7 @@ Popup {
     Timer {
         running: true
         interval: backdrop.status === Picture.Loading ? 4000 : 350
-        onTriggered: poster.grabToImage(grab => root?.controller?.saveToLocal(grab.image))
+        onTriggered: poster.grabToImage(grab => root?.controller?.saveToLocal(grab.image), Theme.savedSize(poster))
     }
     Item {
         anchors.centerIn: parent
@@ -29,12 +29,15 @@ Popup {
         Rectangle {
             id: poster
 
+            readonly property real pixelsPerPoint: 3 // It is saved at that.
+
             width: 390
             height: backdrop.height + 140
             color: Theme.background
 
             Picture {
                 anchors.fill: parent
+                pixelsPerPoint: poster.pixelsPerPoint
                 source: backdrop.source
                 placeholder: backdrop.placeholder
                 blur: 22
@@ -46,9 +49,11 @@ Popup {
                 spacing: Theme.gapTiny
 
                 Icon {
+                    pixelsPerPoint: poster.pixelsPerPoint
                     name: "logoH.png"
                 }
                 Icon {
+                    pixelsPerPoint: poster.pixelsPerPoint
                     name: "shareImgtitle.png"
                 }
             }
@@ -56,6 +61,7 @@ Popup {
                 id: backdrop
 
                 x: 25
+                pixelsPerPoint: poster.pixelsPerPoint
                 y: 80
                 width: poster.width - 2 * x
                 height: Math.round(width * 573 / 325)
@@ -96,6 +102,7 @@ Popup {
                 }
             }
             Icon {
+                pixelsPerPoint: poster.pixelsPerPoint
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 19
