@@ -34,11 +34,21 @@ Rectangle {
             from: "#269eff"
             to: from
         }
-        // Rides on the end of the bar.
+        // Rides on the end of the bar, on a plate of the bar's colour, so that it is never white on the grey
+        // of the track.
         Label {
             x: Math.max(0, root.controller.progress * parent.width - width)
             anchors.verticalCenter: parent.verticalCenter
             width: 30
+
+            Rectangle {
+                z: -1
+                anchors.centerIn: parent
+                width: parent.width
+                height: parent.parent.height
+                radius: height / 2
+                color: "#269eff"
+            }
             horizontalAlignment: Text.AlignHCenter
             text: root.controller.progressText
             size: Theme.fontTiny
