@@ -11,6 +11,7 @@
 #include "features/promotion/activities/QVX_TempActsController.h"
 #include "features/promotion/discover/QVX_CommissionController.h"
 #include "features/promotion/tasks/QVX_TaskCenterController.h"
+#include "support/journey/Items.h"
 #include "ui/web/WebKitController.h"
 
 #include <QQmlComponent>
@@ -85,6 +86,24 @@ TEST_F(AccountPage, LikedVideosGoPastOnePageAndIntoThePager)
     ASSERT_SOON(app.shows("我的喜欢30"));
     EXPECT_NE(list(0).state(), PagedListBase::Refreshing);
     EXPECT_EQ(list(0).count(), 30) << "The grid is as the user left it.";
+}
+
+TEST_F(AccountPage, ALargeTotalFitsItsTitle)
+{
+    const QJsonObject huge{{"current_page", 1}, {"total", 123'456'789}, {"data", QJsonArray()}};
+    service.faults().always(kLikes, demo::Fault::data(huge));
+    openAccount();
+    ASSERT_SOON(app.shows("我的喜欢12345.68W"));
+    app.screenshot("account-large-total");
+    for (QQuickItem *title : visibleItems(itemsNamed(app.window().contentItem(), "titles").value(0))) {
+        if (shownText(title).isEmpty())
+            continue;
+        const qreal painted = title->property("paintedWidth").toReal();
+        EXPECT_GE(title->x(), 0) << shownText(title).toStdString();
+        EXPECT_LE(title->x() + title->width(), title->parentItem()->width())
+            << shownText(title).toStdString();
+        EXPECT_LE(painted, title->width() + 0.5) << shownText(title).toStdString();
+    }
 }
 
 TEST_F(AccountPage, AnEmptyListLeadsHomeAndReloadsOnReturn)

@@ -80,6 +80,9 @@ Flickable {
 
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -3
+                    width: Math.min(implicitWidth, item.width - Theme.gapSmall)
+                    horizontalAlignment: Text.AlignHCenter
+                    fits: true
                     text: item.text
                     color: item.selected ? settings.titleColorSelected : settings.titleColorNormal
                     size: item.selected ? settings.titleFontSelected : settings.titleFontNormal

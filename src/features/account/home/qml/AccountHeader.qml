@@ -24,6 +24,7 @@ Column {
             horizontalAlignment: Text.AlignHCenter
             size: Theme.fontTitle
             bold: true
+            fits: true
         }
 
         Label {

@@ -34,5 +34,6 @@ Pressable {
         width: 60
         horizontalAlignment: Text.AlignHCenter
         size: Theme.fontSmall
+        fits: true
     }
 }
