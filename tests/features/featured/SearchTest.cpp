@@ -134,18 +134,18 @@ TEST_F(Search, AnEmptyTabSaysSoAndAsksAgainWhenShownAgain)
                         {"用户", kUsers, "暂无相关主播，搜搜别的吧", true}};
     open();
     searchFor("没有这个");
-    for (const Tab &tab : tabs) {
+    for (int index = 0; const Tab &tab : tabs) {
         app.tap(tab.title);
         ASSERT_SOON(app.shows(tab.emptyText));
+        app.screenshot("search-empty-" + QString::number(index++));
     }
-    app.screenshot("search-empty");
 
     for (int index = 0; const Tab &tab : tabs) {
         service.faults().once(tab.path, Fault::refuse(400, tab.title));
         app.tap(tab.title);
         ASSERT_SOON(hits(index).state() == PagedListBase::Refused);
         EXPECT_EQ(app.toasted(tab.title), tab.toastsRefusal) << tab.title;
-        ++index;
+        app.screenshot("search-refused-" + QString::number(index++));
     }
 }
 

@@ -12,8 +12,9 @@ Item {
     required property PagedListBase list
     required property Item header
     property bool refreshable: true
-    // How far down the empty view lies, where there is room.
-    property real emptyTop: 130
+    // How far below the view's top, or its header, the empty view lies, where there is room. Its text stays
+    // clear of a toast in the middle of the screen.
+    property real emptyTop: 100
     property alias emptyText: placeholder.text
     property alias emptyPicture: placeholder.picture
     property alias emptyAction: placeholder.buttonText
@@ -71,7 +72,7 @@ Item {
     QVX_ErrorView {
         id: placeholder
 
-        y: Math.min(root.emptyTop, (root.height - height) / 2)
+        y: Math.min(root.emptyTop - root.view.topMargin, (root.height - height) / 2)
         visible: root.count === 0 && !root.waiting && root.listState !== PagedListBase.Unasked && (offline || text !== "")
         type: root.listState === PagedListBase.Failed ? QVX_ErrorView.NoNetwork : QVX_ErrorView.NoData
         text: "暂无数据"
