@@ -19,4 +19,6 @@ QtObject {
     property size lineSize: Qt.size(20, 3)
     // Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight, under the title's text.
     property int lineViewLocation: Qt.AlignHCenter
+    // How far above the strip's middle the titles sit; their line follows them.
+    property real titleRise: 3
 }

@@ -79,7 +79,7 @@ Flickable {
                     id: label
 
                     anchors.centerIn: parent
-                    anchors.verticalCenterOffset: -3
+                    anchors.verticalCenterOffset: -settings.titleRise
                     width: Math.min(implicitWidth, item.width - Theme.gapSmall)
                     horizontalAlignment: Text.AlignHCenter
                     fits: true
@@ -97,7 +97,7 @@ Flickable {
         property real centre: 0
 
         x: Math.round(centre - width / 2)
-        y: Math.round(root.height / 2 + 12)
+        y: Math.round(root.height / 2 + 15 - settings.titleRise)
         width: settings.lineSize.width
         height: settings.lineSize.height
         visible: root.currentTitle !== null

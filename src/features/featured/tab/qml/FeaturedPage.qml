@@ -21,5 +21,7 @@ Rectangle {
         config.isAverageWith: true
         config.titleFontSelected: Theme.fontTitle
         config.lineSize: Qt.size(18, 5)
+        // Level with the home page's titles, which sit in a lower bar.
+        config.titleRise: 24 - 10
     }
 }
