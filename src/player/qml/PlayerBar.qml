@@ -76,14 +76,4 @@ Item {
             }
         }
     }
-
-    Label {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.top
-        anchors.bottomMargin: Theme.gapLarge
-        visible: root.player.scrubbing
-        text: root.player.playedText + " / " + root.player.durationText
-        size: Theme.fontHeadline
-        bold: true
-    }
 }

@@ -77,6 +77,18 @@ Item {
         onRefetch: root.failedViewAction(QVX_PlayerView.Refetch)
     }
 
+    // Where the seek lands, above the middle: below it lie the caption and the pause mark.
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -110
+        visible: root.player.scrubbing
+        text: root.player.playedText + " / " + root.player.durationText
+        size: Theme.fontHeadline
+        bold: true
+        style: Text.Raised
+        styleColor: Theme.scrim
+    }
     PlayerBar {
         anchors.bottom: parent.bottom
         width: parent.width
