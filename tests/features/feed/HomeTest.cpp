@@ -19,6 +19,9 @@ TEST_F(Home, OpensPlayingAndTurnsOnDragsOfMoreThanFiftyPoints)
     EXPECT_TRUE(app.shows(video(kFirst).title));
     app.screenshot("home");
 
+    // The next cover is there before the first drag.
+    ASSERT_SOON(service.count(QUrl(video(kSecond).cover).path()) == 1);
+
     swipe(-50);
     EXPECT_EQ(pager().feed()->currentIndex(), 0);
     swipe(-51);
