@@ -52,6 +52,22 @@ protected:
     }
 };
 
+TEST_F(FeaturedTab, ALatestVideoDragThatBeginsInTheBottomBandTurnsNothing)
+{
+    open();
+    ASSERT_SOON(latestPlays(kNewest));
+    const int bottom = app.window().height();
+    // Here the band is what the tab bar leaves of it, the player's bar: its ends as well as its slider.
+    for (const int x : {6, 150, 384}) {
+        app.settle();
+        app.dragFrom({x, bottom - 94}, {0, -300});
+        app.settle();
+        EXPECT_EQ(latest().feed()->currentIndex(), 0) << x;
+    }
+    app.dragFrom({150, bottom - 96}, {0, -300});
+    ASSERT_SOON(latestPlays(kNewest - 1));
+}
+
 TEST_F(FeaturedTab, TheLatestVideosPlayOnlyWhileNothingCoversThem)
 {
     open();

@@ -39,6 +39,19 @@ TEST_F(ListPager, FillsABareVideoAndClampsTheIndex)
     ASSERT_TRUE(plays(kFirst));
 }
 
+TEST_F(ListPager, ADragThatBeginsInTheBottomBandTurnsNothing)
+{
+    open({.videos = {{.id = kSecond}, {.id = kLandscape}}});
+    ASSERT_TRUE(plays(kSecond));
+    const int bottom = app.window().height();
+    app.settle();
+    app.dragFrom({150, bottom - 94}, {0, -300});
+    app.settle();
+    EXPECT_EQ(pager().feed()->currentIndex(), 0);
+    app.dragFrom({150, bottom - 96}, {0, -300});
+    ASSERT_TRUE(plays(kLandscape));
+}
+
 TEST_F(ListPager, TradesVideosWithItsOpenerAndKeepsTheRightsItHas)
 {
     route::VideoPager::Receiver receiver;

@@ -38,6 +38,7 @@ QVX_HomeViewController::QVX_HomeViewController(Context &context)
     , m_pager(*this, m_feeds[Recommend],
               {.replaysAfterDrag = true,
                .clearsCellWhileScrubbing = false,
+               .bottomBandHoldsStill = false,
                .cancelsRightsWhenHidden = true,
                .authorNeedsRights = true,
                .onRefetch = [this] { m_feeds[Recommend].loadMore(); }})

@@ -23,6 +23,7 @@ class FeedPager : public QObject {
     Q_PROPERTY(fenniq::FeedActions *actions READ actions CONSTANT)
     Q_PROPERTY(fenniq::Paywall *paywall READ paywall CONSTANT)
     Q_PROPERTY(bool clearsCellWhileScrubbing READ clearsCellWhileScrubbing CONSTANT)
+    Q_PROPERTY(bool bottomBandHoldsStill READ bottomBandHoldsStill CONSTANT)
 
 public:
     /// Where the pages differ. The defaults are those of the latest videos.
@@ -31,6 +32,9 @@ public:
         bool replaysAfterDrag = false;
         /// The texts and buttons of the cell hide while the slider is held.
         bool clearsCellWhileScrubbing = true;
+        /// A drag that begins in the band along the bottom of the screen, where the slider lies, moves
+        /// nothing.
+        bool bottomBandHoldsStill = true;
         /// Rights requests end when the page disappears.
         bool cancelsRightsWhenHidden = false;
         /// The service's reason for refusing a video is shown.
@@ -50,6 +54,7 @@ public:
     FeedActions *actions() { return &m_actions; }
     Paywall *paywall() { return &m_paywall; }
     bool clearsCellWhileScrubbing() const { return m_options.clearsCellWhileScrubbing; }
+    bool bottomBandHoldsStill() const { return m_options.bottomBandHoldsStill; }
 
     /// Leaves the current feed for another of the page, and plays where the user left off in that.
     void showFeed(VideoFeed &feed);
