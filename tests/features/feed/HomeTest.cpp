@@ -42,18 +42,29 @@ TEST_F(Home, OpensPlayingAndTurnsOnDragsOfMoreThanFiftyPoints)
         EXPECT_FALSE(request.headers.contains("x-token"));
 }
 
-TEST_F(Home, LoadsMoreAtTheEndAndWrapsOnlyOnAPull)
+TEST_F(Home, AnEmptyBatchAskedForOnTheLastItemWrapsToTheFirst)
 {
     service.world()->state<demo::Recommendations>().batchSize = 2;
-    startWith({kFirst, kSecond, kLandscape});
+    startWith({kFirst, kSecond, kLandscape}, false);
     ASSERT_TRUE(plays(kFirst));
     swipe();
-    ASSERT_SOON(pager().feed()->count() == 3);
+    ASSERT_SOON(pager().feed()->count() == 3 && !pager().feed()->isLoading());
+
+    // Reaching the last item asks for the next batch, which comes empty.
+    service.faults().once(kHome, Fault::hold());
     swipe();
-    ASSERT_SOON(service.count(kHome) == 3 && !pager().feed()->isLoading());
     ASSERT_TRUE(plays(kLandscape));
-    swipe();
+    ASSERT_EQ(service.count(kHome), 3);
+    service.faults().release();
     ASSERT_TRUE(plays(kFirst));
+    EXPECT_EQ(pager().feed()->currentIndex(), 0);
+
+    // An empty batch asked for elsewhere changes nothing.
+    swipe();
+    ASSERT_TRUE(plays(kSecond));
+    pager().failedViewAction(QVX_PlayerView::Refetch);
+    ASSERT_SOON(service.count(kHome) == 4 && !pager().feed()->isLoading());
+    EXPECT_EQ(pager().feed()->currentIndex(), 1);
 }
 
 TEST_F(Home, LikesAtOnceAndTakesBackWhatFailed)

@@ -28,10 +28,10 @@ QImage pictureOnScreen(const Screen &screen, const QVX_PlayerView &player)
 
 } // namespace
 
-void Watching::startWith(const QList<qint64> &entries)
+void Watching::startWith(const QList<qint64> &entries, bool endless)
 {
     service.world()->state<demo::Recommendations>().entries = entries;
-    service.world()->state<demo::Recommendations>().endless = false;
+    service.world()->state<demo::Recommendations>().endless = endless;
     app.start();
 }
 

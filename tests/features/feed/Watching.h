@@ -23,8 +23,9 @@ protected:
     static constexpr auto kHome = "/app/api/video/home";
     static constexpr auto kRights = "/app/api/video/info";
 
-    /// Starts the app with a recommend feed of just these entries.
-    void startWith(const QList<qint64> &entries);
+    /// Starts the app with a recommend feed of these entries. An endless feed starts over after the last;
+    /// a finite one answers with empty batches, which take a user on the last item back to the first.
+    void startWith(const QList<qint64> &entries, bool endless = true);
     template <class... Routes>
     void standInFor()
     {

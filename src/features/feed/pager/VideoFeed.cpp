@@ -80,6 +80,8 @@ void VideoFeed::loadMore()
     if (!m_isHandedOver) {
         if (count() == 0)
             loadIfEmpty();
+        else if (m_whenExhausted == WhenExhausted::WrapToFirst)
+            loadMoreOrWrap();
         else
             m_items.loadMore();
     } else if (m_loadData && !std::exchange(m_awaitsOpener, true)) {
@@ -94,12 +96,21 @@ void VideoFeed::loadMore()
 void VideoFeed::pullPastEnd()
 {
     loadMore();
-    if (m_whenExhausted != WhenExhausted::WrapToFirst)
-        return;
-    m_items.loadMore([this] {
-        if (m_items.state() == PagedListBase::Loaded && isOnLastItem())
+}
+
+/// Asked for from the last item, an answer without items goes back to the first, whether the request was
+/// made on reaching that item or by a pull past it.
+void VideoFeed::loadMoreOrWrap()
+{
+    const bool fromLastItem = isOnLastItem();
+    const int before = count();
+    // Told at once, the list has asked for nothing.
+    const auto asked = std::make_shared<bool>(false);
+    m_items.loadMore([this, fromLastItem, before, asked] {
+        if (*asked && fromLastItem && count() == before && m_items.state() == PagedListBase::Loaded)
             moveTo(0);
     });
+    *asked = true;
 }
 
 void VideoFeed::reset()

@@ -66,6 +66,7 @@ signals:
 private:
     FeedCard cardAt(int index) const;
     void takeFromOpener(const QList<HomeVideoModel> &wholeList);
+    void loadMoreOrWrap();
 
     PagedList<FeedItem> m_items;
     const WhenExhausted m_whenExhausted;
