@@ -28,12 +28,12 @@ protected:
 TEST_F(CommentsTest, ListsCommentsPageByPageAndClosesOnItsTitle)
 {
     QVX_CommentsMController &sheet = openSheet();
-    ASSERT_SOON(app.shows("评论（15条）") && app.shows("今日评论0/3"));
+    ASSERT_SOON(app.shows("    评论（15条）") && app.shows("今日评论0/3"));
     app.screenshot("comments");
     app.drag("comments", {0, -320});
     ASSERT_SOON(sheet.models()->count() == 15 && sheet.models()->atEnd());
 
-    app.tap("评论（15条）");
+    app.tap("    评论（15条）");
     ASSERT_SOON(!app.top<QVX_CommentsMController>());
 }
 
@@ -47,7 +47,7 @@ TEST_F(CommentsTest, PostsUpToTheQuotaAndThenOffersMembership)
     for (int n = 1; n <= 3; ++n) {
         const QString text = QString("<b>第%1条</b>").arg(n);
         send(text);
-        ASSERT_SOON(app.shows(QString("评论（%1条）").arg(n)) && app.shows(text));
+        ASSERT_SOON(app.shows(QString("    评论（%1条）").arg(n)) && app.shows(text));
         EXPECT_TRUE(app.shows(QString("今日评论%1/3").arg(n)));
         EXPECT_EQ(app.textOf("messageField"), "");
     }

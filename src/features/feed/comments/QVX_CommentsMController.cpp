@@ -33,7 +33,8 @@ QVX_CommentsMController::QVX_CommentsMController(Context &context, const route::
 
 QString QVX_CommentsMController::title() const
 {
-    return m_models.total() < 0 ? QString("评论") : QString("评论（%1条）").arg(m_models.total());
+    // The blanks in front set the total off from the sheet's edge.
+    return m_models.total() < 0 ? QString("评论") : QString("    评论（%1条）").arg(m_models.total());
 }
 
 QString QVX_CommentsMController::quotaText() const

@@ -18,7 +18,7 @@ Sheet {
         id: titleBar
 
         width: parent.width
-        height: 38
+        height: 50
 
         MouseArea {
             anchors.fill: parent
@@ -27,8 +27,7 @@ Sheet {
         Label {
             id: heading
 
-            x: Theme.margin
-            y: 2
+            anchors.verticalCenter: parent.verticalCenter
             size: 15
             bold: true
             text: root.controller.title
