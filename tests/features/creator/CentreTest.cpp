@@ -1,6 +1,7 @@
 #include "Creating.h"
 
 #include "features/creator/centre/QVX_AuthorCenterController.h"
+#include "features/creator/works/QVX_MyWorkController.h"
 #include "ui/web/WebKitController.h"
 
 namespace fenniq::test {
@@ -44,6 +45,32 @@ TEST_F(Centre, GuidesOnceAndLeadsToWorksAndTips)
     EXPECT_EQ(app.browsed, QStringList{service.url(demo::Host::Api, "/creator/gongju.html")});
     app.tap("如何利用视频盈利");
     ASSERT_SOON(app.top<WebKitController>() && service.count("/creator/zhuanqian.html") == 1);
+}
+
+TEST_F(Centre, AWorksListLoadsOnATapOfItsTitleAndNotOnASwipe)
+{
+    const auto asked = [this](const QString &status) {
+        return std::ranges::count_if(service.requests(kWorks), [&](const demo::Received &request) {
+            return request.parameters["status_type"] == status;
+        });
+    };
+    app.tap("creatorButton");
+    app.tap("我知道了");
+    app.tap("审核中2");
+    ASSERT_SOON(app.shows("审核2") && app.shows("未通过"));
+    app.drag("pages", {260, 0});
+    ASSERT_SOON(app.top<QVX_MyWorkController>()->currentIndex() == 1);
+    app.settle();
+    EXPECT_EQ(asked("up"), 0) << "a swipe shows a list without loading it";
+
+    app.tap("上架");
+    ASSERT_SOON(app.shows("上架0"));
+    EXPECT_EQ(asked("up"), 1);
+    app.tap("上架0");
+    ASSERT_SOON(asked("up") == 2);
+    app.tap("审核2");
+    app.settle();
+    EXPECT_EQ(asked("check"), 1) << "a list that holds works is not loaded again";
 }
 
 TEST_F(Centre, OddAnswersLeaveItUsable)

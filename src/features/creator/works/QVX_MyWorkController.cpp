@@ -17,7 +17,14 @@ QVX_MyWorkController::QVX_MyWorkController(Context &context, int index)
         connect(works, &PagedListBase::totalChanged, this,
                 [this, page, works, word = word] { setTitle(page, word + QString::number(works->total())); });
     }
+    selectTitle(index);
+}
+
+void QVX_MyWorkController::selectTitle(int index)
+{
     scrollToPage(index);
+    if (auto *list = qobject_cast<WorksListController *>(pageAt(index)))
+        list->titleSelected();
 }
 
 } // namespace fenniq

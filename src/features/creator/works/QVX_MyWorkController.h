@@ -14,6 +14,8 @@ public:
     /// `index` is the page to start on.
     explicit QVX_MyWorkController(Context &context, int index = 0);
 
+    /// A tap on a title: shows that page, and loads its list if it is empty, also when it is the one shown.
+    Q_INVOKABLE void selectTitle(int index);
     Q_INVOKABLE void goUp() { navigator().present(route::UploadSelection{}); }
 };
 

@@ -24,12 +24,12 @@ public:
     bool isPlayable() const { return m_shelf == Shelf::On; }
     bool isInReview() const { return m_shelf == Shelf::Review; }
 
+    /// The list's title was tapped: the first page loads then, not when a swipe brings the list into view.
+    void titleSelected() { m_works.loadIfEmpty(); }
     Q_INVOKABLE void playWork(int row);
     Q_INVOKABLE void showRejectReason(int row);
 
 private:
-    void viewWillAppear() override { m_works.loadIfEmpty(); }
-
     const Shelf m_shelf;
     PagedList<CheckVideoModel> m_works;
 };

@@ -15,9 +15,22 @@ Page {
 
         height: 48
         pager: root.controller
+        config.leftRightMargin: 8
         config.isAverageWith: true
-        config.lineImage: "pageLineBg"
-        config.lineSize: Qt.size(33, 4)
+        config.lineSize: Qt.size(60, 3)
+        onItemClicked: index => root.controller.selectTitle(index)
+
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            color: Qt.rgba(51 / 255, 55 / 255, 93 / 255, 1)
+        }
+        Rectangle {
+            y: 45
+            width: parent.width
+            height: 1
+            color: Qt.rgba(1, 1, 1, 0.1)
+        }
     }
     PagingView {
         anchors.top: strip.bottom
