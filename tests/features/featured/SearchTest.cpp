@@ -104,16 +104,18 @@ TEST_F(Search, TheHistoryOutlivesARunUntilItIsDeleted)
     ASSERT_SOON(app.shows(kNoHistory) && !app.shows("historyRow"));
 }
 
-TEST_F(Search, HotRowsKeepTheirRanksAndThoseWithoutANameDoNothing)
+TEST_F(Search, HotRowsKeepTheirRanksAndOneWithoutANameSearchesForTheEmptyText)
 {
     service.faults().once(kHot, Fault::data(QJsonArray{7, QJsonObject{{"name", "甲"}, {"hot_degree", 10'001}},
                                                        QJsonObject{{"name", "乙"}, {"hot_degree", 10'000}}}));
     open();
-    app.tap("hotRow");
-    EXPECT_TRUE(app.top<QVX_SearchMainController>());
-    EXPECT_TRUE(history().isEmpty());
-    for (const char *text : {"热度0", "热度1.0W", "热度10000", "3.", kNoHistory})
+    ASSERT_SOON(app.shows("3."));
+    for (const char *text : {"热度0", "热度1.0W", "热度10000", kNoHistory})
         EXPECT_TRUE(app.shows(text)) << text;
+    app.tap("hotRow");
+    ASSERT_SOON(app.top<QVX_SearchDetailController>());
+    EXPECT_EQ(app.top<QVX_SearchDetailController>()->property("searchkey"), "");
+    EXPECT_EQ(history(), QStringList({""}));
 
     app.tap("取消");
     service.faults().once(kHot, Fault::refuse(400, "热词维护中"));

@@ -30,10 +30,9 @@ void QVX_SearchMainController::submitSearchText(const QString &text)
         search(text);
 }
 
+/// A row can name the empty text, as a hot keyword without a name does; that is searched for too.
 void QVX_SearchMainController::search(const QString &keyword)
 {
-    if (keyword.isEmpty())
-        return;
     m_history.add(keyword);
     const auto *results = navigator().presentAtOnce<QVX_SearchDetailController>(keyword);
     connect(results, &QVX_SearchDetailController::cancelled, this, &QVX_SearchMainController::close);
