@@ -19,9 +19,10 @@ Column {
         text: root.name
     }
     Grid {
-        x: Theme.margin
+        x: 15
         columns: 2
-        spacing: Theme.gap
+        columnSpacing: 12
+        rowSpacing: 8
 
         Repeater {
             model: root.videos

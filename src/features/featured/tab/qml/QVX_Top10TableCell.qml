@@ -16,7 +16,7 @@ Column {
         text: "最火热播"
     }
     ListView {
-        x: Theme.margin
+        x: 15
         width: root.width - 2 * x
         height: root.tileSize.height
         displayMarginBeginning: x

@@ -6,7 +6,8 @@ Item {
     id: root
 
     required property QVX_RecommendController controller
-    readonly property real tileWidth: Math.max(0, Math.floor((width - 2 * Theme.margin - Theme.gap) / 2))
+    // Two to a row, 15 in from the sides and 12 apart.
+    readonly property real tileWidth: Math.max(0, Math.floor((width - 42) / 2))
     readonly property size tileSize: Qt.size(tileWidth, Math.round(tileWidth * 110 / 167))
 
     ListView {

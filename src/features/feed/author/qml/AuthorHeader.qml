@@ -14,8 +14,6 @@ Item {
         property alias word: wordLabel.text
         property alias figure: figureLabel.text
 
-        spacing: 5
-
         Label {
             id: wordLabel
 
@@ -131,15 +129,15 @@ Item {
             spacing: Theme.gapLarge
 
             Counter {
-                word: "获赞"
+                word: "获赞 "
                 figure: root.controller.header.likeText
             }
             Counter {
-                word: "关注"
+                word: "关注 "
                 figure: root.controller.header.flowText
             }
             Counter {
-                word: "粉丝"
+                word: "粉丝 "
                 figure: root.controller.header.fansText
             }
         }

@@ -20,10 +20,10 @@ Page {
         anchors.fill: parent
         pager: root.controller
         topInset: Theme.navBarHeight
-        strip.config.leftRightMargin: Theme.gapTiny
+        strip.config.leftRightMargin: 8
         strip.config.titleColorNormal: "#999999"
         strip.config.lineImage: "pageLineBg"
-        strip.config.lineSize: Qt.size(33, 4)
+        strip.config.lineSize: Qt.size(33, 6)
         strip.config.lineViewLocation: Qt.AlignLeft
 
         AuthorHeader {
