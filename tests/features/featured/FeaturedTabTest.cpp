@@ -107,7 +107,10 @@ TEST_F(FeaturedTab, TheLatestVideosComeThirtyAtATimeAndAFailedPageIsAskedAgain)
     VideoFeed &feed = *latest().feed();
     ASSERT_SOON(feed.count() == 30);
 
-    feed.moveTo(29);
+    feed.moveTo(28);
+    swipe({0, -200});
+    ASSERT_SOON(feed.currentIndex() == 29);
+    EXPECT_FALSE(feed.isLoading()) << "only a pull past the last video asks for more";
     service.faults().once(kLatest, Fault::status(500));
     swipe({0, -200});
     ASSERT_SOON(feed.isUnreachable());

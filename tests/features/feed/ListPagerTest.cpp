@@ -52,6 +52,19 @@ TEST_F(ListPager, ADragThatBeginsInTheBottomBandTurnsNothing)
     ASSERT_TRUE(plays(kLandscape));
 }
 
+TEST_F(ListPager, AsksItsOpenerForMoreOnlyOnAPullPastTheLastVideo)
+{
+    int asked = 0;
+    open({.videos = {{.id = kSecond}, {.id = kLandscape}}, .loadData = [&](const auto &) { ++asked; }});
+    ASSERT_TRUE(plays(kSecond));
+    swipe();
+    ASSERT_TRUE(plays(kLandscape));
+    EXPECT_EQ(asked, 0) << "reaching the last video asks for nothing";
+    swipe();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(pager().feed()->currentIndex(), 1);
+}
+
 TEST_F(ListPager, TradesVideosWithItsOpenerAndKeepsTheRightsItHas)
 {
     route::VideoPager::Receiver receiver;

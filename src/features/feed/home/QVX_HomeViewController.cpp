@@ -39,6 +39,7 @@ QVX_HomeViewController::QVX_HomeViewController(Context &context)
               {.replaysAfterDrag = true,
                .clearsCellWhileScrubbing = false,
                .bottomBandHoldsStill = false,
+               .asksOnReachingLastItem = true,
                .cancelsRightsWhenHidden = true,
                .authorNeedsRights = true,
                .onRefetch = [this] { m_feeds[Recommend].loadMore(); }})

@@ -72,8 +72,7 @@ void FeedPager::turn(int step)
         return;
     }
     m_feed->moveTo(m_feed->currentIndex() + step);
-    // The next batch is there by the time the user has seen this item.
-    if (m_feed->isOnLastItem())
+    if (m_options.asksOnReachingLastItem && m_feed->isOnLastItem())
         m_feed->loadMore();
 }
 

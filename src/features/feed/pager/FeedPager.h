@@ -35,6 +35,9 @@ public:
         /// A drag that begins in the band along the bottom of the screen, where the slider lies, moves
         /// nothing.
         bool bottomBandHoldsStill = true;
+        /// The next batch is asked for as soon as the user reaches the last item, so that it is there by
+        /// the time the user has seen that; otherwise only a pull past the last item asks.
+        bool asksOnReachingLastItem = false;
         /// Rights requests end when the page disappears.
         bool cancelsRightsWhenHidden = false;
         /// The service's reason for refusing a video is shown.
