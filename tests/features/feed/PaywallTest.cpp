@@ -60,9 +60,12 @@ TEST_F(Preview, AMemberWatchesAllButStillPaysForACoinVideo)
     EXPECT_FALSE(player().blurred());
 
     swipe();
+    // The price ends in four blanks, on the cell and in the question alike.
+    EXPECT_TRUE(app.shows("20金币    "));
     watchPastThePreview(kTwentyCoins);
     EXPECT_TRUE(player().blurred());
     ASSERT_SOON(app.shows("上传短视频"));
+    EXPECT_EQ(app.count("金币    "), 1);
 }
 
 TEST_F(Preview, ABalanceEqualToThePriceBuysOnceAndTheVideoStartsAgainClear)

@@ -26,7 +26,7 @@ FeedCard FeedCard::of(const FeedItem &item, int index)
         card.following = video.user->is_focus;
     }
     if (video.coins > 0)
-        card.priceText = QString("%1金币").arg(*video.coins);
+        card.priceText = QString("%1金币    ").arg(*video.coins);
     const qint64 likes = video.like.value_or(0);
     card.likeText = item.showsExactLikes ? QString::number(likes) : formatCount(likes);
     card.commentText = formatCount(video.comment.value_or(0));

@@ -74,7 +74,7 @@ void Paywall::offerPurchase(const HomeVideoModel &video)
     const QString author = video.user.value_or(SimUserModel()).nick.value_or("佚名");
     const QList<TextRun> price{{.icon = "hoom_iocn_gold.png"},
                                {.text = QString::number(*video.coins), .color = {255, 181, 40}, .size = 32},
-                               {.text = "金币", .size = 16}};
+                               {.text = "金币    ", .size = 16}};
     QVX_KMAlert::show(
         &m_pager.page(),
         {.title = "确认支付",
