@@ -62,6 +62,7 @@ TEST_F(Centre, AWorksListLoadsOnATapOfItsTitleAndNotOnASwipe)
     ASSERT_SOON(app.top<QVX_MyWorkController>()->currentIndex() == 1);
     app.settle();
     EXPECT_EQ(asked("up"), 0) << "a swipe shows a list without loading it";
+    EXPECT_EQ(asked("down"), 0);
 
     app.tap("上架");
     ASSERT_SOON(app.shows("上架0"));
