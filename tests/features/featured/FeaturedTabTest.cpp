@@ -2,6 +2,8 @@
 #include "features/feed/pager/QVX_AcountVideoPlayController.h"
 #include "support/journey/Journey.h"
 
+#include <QTest>
+
 namespace fenniq::test {
 namespace {
 
@@ -184,6 +186,23 @@ TEST_F(FeaturedTab, ASignInDropsWhatWasLoadedForTheOldAccount)
     EXPECT_TRUE(latestIsPaused());
     app.tap("最新");
     ASSERT_SOON(latestPlays(kNewest) && app.shows("取消点赞"));
+}
+
+TEST_F(FeaturedTab, ADragShowsTheNextPlaceholderWhileItsCoverIsOnItsWay)
+{
+    service.faults().always("/pictures/cover/*", Fault::hold());
+    open();
+    ASSERT_SOON(latestPlays(kNewest));
+    QTest::mousePress(&app.window(), Qt::LeftButton, {}, {195, 500});
+    for (int y = 490; y >= 300; y -= 10) {
+        QTest::mouseMove(&app.window(), {195, y});
+        QTest::qWait(10);
+    }
+    app.screenshot("featured-latest-next-placeholder");
+    // Just below where the current item ends: the next one's top, which must not be a bare panel.
+    const QColor bare("#1E1117");
+    EXPECT_NE(app.window().grabWindow().pixelColor(195, 700), bare);
+    QTest::mouseRelease(&app.window(), Qt::LeftButton, {}, {195, 300});
 }
 
 } // namespace

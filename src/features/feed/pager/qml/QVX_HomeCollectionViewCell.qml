@@ -16,11 +16,20 @@ Rectangle {
     color: "#1E1117"
     enabled: current
 
+    // Until the cover is there, the placeholder fills the cell. Fitted like the cover, it would leave the top
+    // of the cell blank, and that is all a drag shows of the next item at first.
     Picture {
+        anchors.fill: parent
+        visible: cover.visible && cover.status !== Picture.Ready
+        placeholder: "playCellBg.png"
+        fillMode: Picture.Crop
+    }
+    Picture {
+        id: cover
+
         anchors.fill: parent
         visible: surface.videoRect.width === 0
         source: root.card.cover
-        placeholder: "playCellBg.png"
         fillMode: Picture.Fit
         keep: false
     }
