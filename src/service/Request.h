@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Address.h"
+#include "service/Limits.h"
 
 #include <QJsonObject>
 
@@ -47,6 +48,9 @@ struct Request {
     bool isAnswerPlain = false; ///< The answer is neither decrypted nor judged by the response plugin.
     bool isRepeatable = true;   ///< It may go out again when the connection is cut before the answer.
     std::chrono::milliseconds timeout = std::chrono::seconds(60); ///< Without any progress.
+    /// For the whole answer, from sending; a body adds the time it takes at the slowest pace allowed.
+    std::chrono::milliseconds deadline = limits::kServiceDeadline;
+    qint64 answerBytes = limits::kServiceAnswerBytes; ///< The most that is taken of the answer.
 
     /// An encrypted request that does no harm when it arrives twice.
     static Request read(const QString &path, const QJsonObject &members);

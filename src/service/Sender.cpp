@@ -20,7 +20,7 @@ RequestHandle Sender::send(const Request &request, QObject *owner, Completion co
     auto *transfer =
         new Transfer(owner, std::move(completion), request.isAnswerPlain ? nullptr : m_plugin, &m_transfers);
     if (auto wire = toWire(request, m_state()))
-        transfer->start(*m_network, request, std::move(*wire));
+        transfer->start(*m_network, request, std::move(*wire), m_longestDeadline);
     else
         transfer->failSoon();
     return RequestHandle(transfer);

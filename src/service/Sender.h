@@ -47,12 +47,16 @@ public:
     /// Whether no request is under way.
     bool isIdle() const { return m_transfers.children().isEmpty(); }
 
+    /// Shortens every deadline to `deadline` at most, for a test that can't wait for the real ones.
+    void setLongestDeadline(std::chrono::milliseconds deadline) { m_longestDeadline = deadline; }
+
     /// The plugin for all answers that are not plain.
     void setResponsePlugin(ResponsePlugin plugin) { m_plugin = std::move(plugin); }
 
 private:
     std::function<WireState()> m_state;
     ResponsePlugin m_plugin;
+    std::chrono::milliseconds m_longestDeadline = std::chrono::milliseconds::max();
     std::unique_ptr<QNetworkAccessManager> m_network;
     QObject m_transfers; ///< Their parent; declared last, so that they end before the network does.
 };

@@ -4,6 +4,8 @@
 #include "service/api/LoginConfigApi.h"
 #include "service/api/MinePageApi.h"
 
+#include <QTimer>
+
 namespace fenniq::test {
 namespace {
 
@@ -86,6 +88,67 @@ TEST_F(Sending, APlainAnswerCountsWithAnyStatusButOnlyWhole)
     Request unanswered = BlankApi::check("md5");
     unanswered.timeout = std::chrono::milliseconds(20);
     EXPECT_TRUE(await(send(unanswered)).failed());
+}
+
+TEST_F(Sending, AnAnswerOverItsLimitFailsAsACutOneWhetherItsLengthIsDeclaredOrNot)
+{
+    constexpr qint64 kLimit = 64 << 10;
+    const auto chunked = [](qint64 size) {
+        QByteArray bytes = "HTTP/1.1 200 OK\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n";
+        for (qint64 sent = 0; sent < size; sent += 1000) {
+            const qint64 piece = std::min<qint64>(1000, size - sent);
+            bytes += QByteArray::number(piece, 16) + "\r\n" + QByteArray(piece, 'a') + "\r\n";
+        }
+        return bytes + "0\r\n\r\n";
+    };
+    const auto declared = [](qint64 size) {
+        return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + QByteArray::number(size)
+               + "\r\n\r\n" + QByteArray(size, 'a');
+    };
+    const struct {
+        const char *name;
+        std::function<QByteArray(qint64)> reply;
+        qint64 size;
+        bool isTaken;
+    } cases[] = {
+        {"declared, at the limit", declared, kLimit, true},
+        {"declared, a byte over", declared, kLimit + 1, false},
+        // Held in Qt's buffer until the end, the last bytes of this one would never have been read.
+        {"chunked, at the limit", chunked, kLimit, true},
+        {"chunked, a byte over", chunked, kLimit + 1, false},
+        {"chunked, far over", chunked, 40 * kLimit, false},
+    };
+    for (const auto &[name, reply, size, isTaken] : cases) {
+        SCOPED_TRACE(name);
+        Request request = BlankApi::check("md5");
+        request.answerBytes = kLimit;
+        const Outcome outcome = send(request);
+        const auto exchange = server.next();
+        exchange.socket->write(reply(size));
+        exchange.socket->disconnectFromHost();
+        if (!waitUntil([&] { return outcome->has_value(); })) {
+            ADD_FAILURE() << "no answer";
+            continue;
+        }
+        const Answer answer = outcome->value();
+        EXPECT_EQ(answer.failed(), !isTaken);
+        EXPECT_EQ(answer.body.size(), isTaken ? size : 0);
+    }
+}
+
+TEST_F(Sending, AnAnswerThatKeepsComingFailsAtItsDeadline)
+{
+    Request request = BlankApi::check("md5");
+    request.deadline = std::chrono::milliseconds(300);
+    const Outcome outcome = send(request);
+    const auto exchange = server.next();
+    exchange.socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+    // A byte now and then: never silent for as long as the time-out without progress.
+    QTimer trickle;
+    trickle.callOnTimeout([&] { exchange.socket->write("a"); });
+    trickle.start(20);
+    EXPECT_TRUE(await(outcome).failed());
+    EXPECT_TRUE(waitUntil([&] { return !exchange.isConnected(); }));
 }
 
 } // namespace

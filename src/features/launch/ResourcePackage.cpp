@@ -5,6 +5,8 @@
 #include "core/Version.h"
 #include "features/launch/Unzip.h"
 #include "platform/Folders.h"
+#include "service/Limits.h"
+#include "service/network/ReplyBounds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +16,6 @@
 namespace fenniq {
 namespace {
 
-constexpr qint64 kMaxPackageBytes = 128 << 20;
 constexpr int kTimeoutMs = 20'000;
 
 const QString kDownloadFailed = QStringLiteral("资源下载失败，请重新打开APP.");
@@ -76,20 +77,18 @@ void ResourcePackage::downloadLaunchPackage(const QString &address)
     QNetworkRequest request(*url);
     request.setTransferTimeout(kTimeoutMs);
     QNetworkReply *reply = m_network.get(request);
+    ReplyBody *body = ReplyBody::bound(*reply, limits::kPackageBytes, limits::kPackageDeadline);
 
     // Not downloadProgress: Qt thins that signal out, and drops the last one before a stall.
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        const qint64 received = reply->bytesAvailable();
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, body] {
         const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (std::max(received, total) > kMaxPackageBytes)
-            reply->abort();
-        else if (total > 0)
-            emit progressed(qreal(received) / qreal(total));
+        if (total > 0 && reply->isRunning())
+            emit progressed(qreal(body->size()) / qreal(total));
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    connect(body, &ReplyBody::ended, this, [this, reply](int, bool, const QByteArray &archive) {
         reply->deleteLater();
         if (reply->error() == QNetworkReply::NoError)
-            m_unpacking.setFuture(QtConcurrent::run(install, reply->readAll(), m_folder));
+            m_unpacking.setFuture(QtConcurrent::run(install, archive, m_folder));
         else
             emit failed(kDownloadFailed);
     });

@@ -17,7 +17,8 @@ Request get(const Fields &query)
             .contentType = Request::kForm,
             .accept = kAccept + ";multipart/form-data;application/octet-stream",
             .sendsToken = false,
-            .isAnswerPlain = true};
+            .isAnswerPlain = true,
+            .answerBytes = limits::kSmallAnswerBytes};
 }
 
 } // namespace
@@ -56,7 +57,8 @@ Request UpFile(const ChunkFields &fields, const QByteArray &file)
             .contentType = form.contentType(),
             .accept = kAccept,
             .sendsToken = false,
-            .isAnswerPlain = true};
+            .isAnswerPlain = true,
+            .answerBytes = limits::kSmallAnswerBytes};
 }
 
 Request postChunk(const ChunkFields &fields, const QByteArray &chunk)
@@ -74,7 +76,8 @@ Request postChunk(const ChunkFields &fields, const QByteArray &chunk)
             .sendsToken = false,
             .isAnswerPlain = true,
             .isRepeatable = false,
-            .timeout = std::chrono::seconds(20)};
+            .timeout = std::chrono::seconds(20),
+            .answerBytes = limits::kSmallAnswerBytes};
 }
 
 Request Merge(const MergeFields &fields)

@@ -23,7 +23,9 @@ Request ping(const QString &website, const QString &token)
             .method = Request::Method::Get,
             .query = {{"tk", token}},
             .isAnswerPlain = true,
-            .timeout = kStartUpTimeout};
+            .timeout = kStartUpTimeout,
+            .deadline = limits::kStartUpDeadline,
+            .answerBytes = limits::kSmallAnswerBytes};
 }
 
 Request registerDevice(const QString &device_no, const QString &finger_hash,
@@ -83,7 +85,9 @@ Request updateVersion()
             .query = {{"device_type", kDeviceType}},
             .contentType = Request::kJson,
             .isAnswerPlain = true,
-            .timeout = kStartUpTimeout};
+            .timeout = kStartUpTimeout,
+            .deadline = limits::kStartUpDeadline,
+            .answerBytes = limits::kSmallAnswerBytes};
 }
 
 Request tokenRefresh(const QString &device_no, const std::optional<QString> &old_token)

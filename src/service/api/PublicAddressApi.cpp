@@ -13,7 +13,9 @@ Request lookUp(const QString &host)
             .query = {{"ie", "utf-8"}},
             .sendsToken = false,
             .isAnswerPlain = true,
-            .timeout = std::chrono::seconds(10)};
+            .timeout = std::chrono::seconds(10),
+            .deadline = limits::kPublicAddressDeadline,
+            .answerBytes = limits::kSmallAnswerBytes};
 }
 
 std::optional<PublicAddress> read(const Answer &answer)

@@ -1,6 +1,7 @@
 #include "service/chat/SingletonSocket.h"
 
 #include "core/Address.h"
+#include "service/Limits.h"
 #include "service/Services.h"
 
 #include <QWebSocket>
@@ -34,6 +35,8 @@ void SingletonSocket::open()
 
     // A new client for each attempt, so that no late event of an earlier one counts.
     m_socketc = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    m_socketc->setMaxAllowedIncomingMessageSize(limits::kChatFrameBytes);
+    m_socketc->setMaxAllowedIncomingFrameSize(limits::kChatFrameBytes);
     connect(m_socketc, &QWebSocket::connected, this, [this] {
         m_attemptLimit.stop();
         m_isConnected = true;

@@ -1,6 +1,7 @@
 #include "service/network/Transfer.h"
 
 #include "platform/Sockets.h"
+#include "service/network/ReplyBounds.h"
 #include "service/network/Wire.h"
 
 #include <QLoggingCategory>
@@ -60,15 +61,6 @@ QNetworkReply *postOnce(QNetworkAccessManager &network, WireRequest wire)
     return reply;
 }
 
-Answer answerOf(QNetworkReply &reply)
-{
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // Qt numbers the errors of the connection below those that only restate an HTTP status.
-    const bool isCut =
-        reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
-    return status == 0 || isCut ? Answer() : fromWire(status, reply.readAll());
-}
-
 } // namespace
 
 Transfer::Transfer(QObject *owner, Completion completion, ResponsePlugin plugin, QObject *parent)
@@ -80,10 +72,13 @@ Transfer::Transfer(QObject *owner, Completion completion, ResponsePlugin plugin,
     connect(owner, &QObject::destroyed, this, [this] { std::exchange(m_completion, {}); });
 }
 
-void Transfer::start(QNetworkAccessManager &network, const Request &request, WireRequest wire)
+void Transfer::start(QNetworkAccessManager &network, const Request &request, WireRequest wire,
+                     std::chrono::milliseconds longestDeadline)
 {
     const bool isGet = request.method == Request::Method::Get;
     const bool isLarge = wire.body.size() > kWriteSize;
+    const auto deadline =
+        std::min(limits::deadlineWithBody(request.deadline, wire.body.size()), longestDeadline);
     if (isGet)
         m_reply = network.get(wire.head);
     else if (request.isRepeatable)
@@ -91,14 +86,16 @@ void Transfer::start(QNetworkAccessManager &network, const Request &request, Wir
     else
         m_reply = postOnce(network, std::move(wire));
     m_reply->setParent(this);
+    const ReplyBody *body = ReplyBody::bound(*m_reply, request.answerBytes, deadline);
     if (isLarge)
         connect(m_reply, &QNetworkReply::requestSent, this, disableSendDelay);
 
-    connect(m_reply, &QNetworkReply::finished, this, [this, isGet, path = request.path] {
-        Answer answer = answerOf(*m_reply);
-        qCDebug(requestLog, "%s %s: %d", isGet ? "GET" : "POST", qUtf8Printable(path), answer.status);
-        finish(std::move(answer));
-    });
+    connect(body, &ReplyBody::ended, this,
+            [this, isGet, path = request.path](int status, bool isCut, const QByteArray &bytes) {
+                Answer answer = status == 0 || isCut ? Answer() : fromWire(status, bytes);
+                qCDebug(requestLog, "%s %s: %d", isGet ? "GET" : "POST", qUtf8Printable(path), answer.status);
+                finish(std::move(answer));
+            });
 }
 
 void Transfer::failSoon()
@@ -112,10 +109,8 @@ void Transfer::cancel()
     if (std::exchange(m_isOver, true))
         return;
     deleteLater();
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
+    if (m_reply)
+        m_reply->abort(); // Its end finds this over.
     std::exchange(m_completion, {});
 }
 

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <chrono>
+
 #include <functional>
 
 class QNetworkAccessManager;
@@ -24,7 +26,9 @@ class Transfer final : public QObject {
 public:
     Transfer(QObject *owner, Completion completion, ResponsePlugin plugin, QObject *parent);
 
-    void start(QNetworkAccessManager &network, const Request &request, WireRequest wire);
+    /// Sends the request. Its deadline is cut to `longestDeadline`, when that is shorter.
+    void start(QNetworkAccessManager &network, const Request &request, WireRequest wire,
+               std::chrono::milliseconds longestDeadline);
     /// Ends in a failure, but not before the caller has its handle.
     void failSoon();
     void cancel();

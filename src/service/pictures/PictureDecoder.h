@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Gif.h"
+#include "service/Limits.h"
 
 #include <QColor>
 #include <QImage>
@@ -38,7 +39,7 @@ struct DecodedPicture {
 };
 
 /// The largest picture file that is read or downloaded.
-inline constexpr qint64 kMaxPictureBytes = 32 << 20;
+inline constexpr qint64 kMaxPictureBytes = limits::kPictureBytes;
 
 /// "png", "jpeg", "gif", "webp" or nothing. Told by content alone, so that no other of Qt's decoders ever
 /// sees data from outside.

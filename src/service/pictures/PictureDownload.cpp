@@ -1,6 +1,7 @@
 #include "service/pictures/PictureDownload.h"
 
 #include "core/Address.h"
+#include "service/network/ReplyBounds.h"
 #include "service/pictures/PictureDecoder.h"
 
 namespace fenniq {
@@ -25,7 +26,7 @@ PictureDownload::PictureDownload(QNetworkAccessManager &network, const QUrl &url
 PictureDownload::~PictureDownload()
 {
     if (m_reply) {
-        m_reply->disconnect(m_reply);
+        m_body->disconnect(m_reply);
         m_reply->abort();
         m_reply->deleteLater();
     }
@@ -43,14 +44,12 @@ void PictureDownload::start(const QUrl &url)
 
     QNetworkReply *reply = m_network.get(request);
     m_reply = reply;
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > kMaxPictureBytes)
-            reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this] { finish(); });
+    m_body = ReplyBody::bound(*reply, kMaxPictureBytes, limits::kPictureDeadline);
+    QObject::connect(m_body, &ReplyBody::ended, reply,
+                     [this](int, bool, const QByteArray &bytes) { finish(bytes); });
 }
 
-void PictureDownload::finish()
+void PictureDownload::finish(const QByteArray &body)
 {
     QNetworkReply *reply = std::exchange(m_reply, nullptr);
     reply->disconnect(reply);
@@ -65,7 +64,7 @@ void PictureDownload::finish()
         }
     }
     const bool whole = reply->error() == QNetworkReply::NoError && target.isEmpty();
-    std::exchange(m_completion, {})(whole ? reply->read(kMaxPictureBytes) : QByteArray());
+    std::exchange(m_completion, {})(whole ? body : QByteArray());
 }
 
 } // namespace fenniq

@@ -8,6 +8,8 @@
 
 namespace fenniq {
 
+class ReplyBody;
+
 /// One transfer of a picture file, capped in size and aborted when the object goes.
 class PictureDownload {
 public:
@@ -25,12 +27,13 @@ public:
 
 private:
     void start(const QUrl &url);
-    void finish();
+    void finish(const QByteArray &body);
 
     QNetworkAccessManager &m_network;
     Header m_header;
     Completion m_completion;
     QPointer<QNetworkReply> m_reply;
+    ReplyBody *m_body = nullptr; ///< A child of the reply.
     int m_redirectsLeft = 5;
 };
 
