@@ -1,4 +1,5 @@
 #include "core/Text.h"
+#include "service/Limits.h"
 #include "service/models/VideoModels.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,20 @@ TEST(Mapper, ScalarsStandInForEachOther)
     EXPECT_EQ(read<QString>("0.1"), "0.1");
     EXPECT_EQ(read<bool>("1"), true);
     EXPECT_EQ(read<bool>(R"("0")"), false);
+}
+
+TEST(Mapper, CutsATextNoScreenCouldShowWithoutSplittingACharacter)
+{
+    const qsizetype limit = limits::kLongestText;
+    const auto nick = [](const QString &text) {
+        return fromJson<UserInfoModel>(QJsonObject{{"nick", text}}).value().nick.value();
+    };
+    const QString whole(limit, u'甲');
+    EXPECT_EQ(nick(whole), whole);
+    EXPECT_EQ(nick(QString(10'000'000, u'a')), QString(limit, u'a'));
+    // A character outside the basic plane takes two units: it goes whole or not at all.
+    const QString straddling = QString(limit - 1, u'a') + QString::fromUtf8("😀") + "b";
+    EXPECT_EQ(nick(straddling), QString(limit - 1, u'a'));
 }
 
 } // namespace

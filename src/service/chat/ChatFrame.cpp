@@ -53,7 +53,7 @@ std::optional<ChatContent> chatContent(const QString &msg_type, const QJsonObjec
     if (msg_type == u"image" && inner["url"].isString())
         return ChatContent{ChatContent::Image, inner["url"].toString()};
     if (msg_type == u"text" && inner["text"].isString())
-        return ChatContent{ChatContent::Text, inner["text"].toString()};
+        return ChatContent{ChatContent::Text, shownText(inner["text"].toString())};
     return std::nullopt;
 }
 

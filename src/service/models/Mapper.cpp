@@ -1,6 +1,7 @@
 #include "service/models/Mapper.h"
 
 #include "core/Text.h"
+#include "service/Limits.h"
 
 #include <QLocale>
 
@@ -39,11 +40,21 @@ std::optional<bool> fromJson(const QJsonValue &value)
     return number ? std::optional(*number != 0) : std::nullopt;
 }
 
+QString shownText(QString text)
+{
+    if (text.size() <= limits::kLongestText)
+        return text;
+    const qsizetype end =
+        text[limits::kLongestText - 1].isHighSurrogate() ? limits::kLongestText - 1 : limits::kLongestText;
+    text.truncate(end);
+    return text;
+}
+
 template <>
 std::optional<QString> fromJson(const QJsonValue &value)
 {
     if (value.isString())
-        return value.toString();
+        return shownText(value.toString());
     if (!value.isDouble())
         return std::nullopt;
     if (const qint64 whole = value.toInteger())

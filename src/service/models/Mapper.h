@@ -31,8 +31,8 @@ concept Mappable = requires
 /// for an absent value, null, or a value of another shape.
 ///
 /// The service is loose with scalars, so numbers and the texts that spell them stand in for each other, and 0
-/// and 1 for Booleans. In a model, a field that can't be read keeps its default; in a list, such an entry is
-/// left out.
+/// and 1 for Booleans. A text is cut as `shownText` does. In a model, a field that can't be read keeps its
+/// default; in a list, such an entry is left out.
 template <typename T>
 std::optional<T> fromJson(const QJsonValue &value);
 
@@ -46,6 +46,9 @@ template <>
 std::optional<QString> fromJson(const QJsonValue &value);
 template <>
 std::optional<QJsonObject> fromJson(const QJsonValue &value);
+
+/// `text` from the service, cut to a length that a view can take: no screen shows more.
+QString shownText(QString text);
 
 namespace detail {
 

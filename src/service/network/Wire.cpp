@@ -88,7 +88,7 @@ Answer fromWire(int status, const QByteArray &body)
             .body = body,
             .code = isWhole ? std::optional(code.toInteger()) : std::nullopt,
             .data = object.value("data"),
-            .message = object.value("message").toString()};
+            .message = shownText(object.value("message").toString())};
 }
 
 Answer decryptAnswer(Answer answer, const QString &payloadKey)

@@ -3,6 +3,7 @@
 #include "features/payments/Acceptance.h"
 #include "features/payments/purchase/QVX_WaitChargeController.h"
 #include "service/api/MinePageApi.h"
+#include "service/models/Mapper.h"
 #include "ui/alerts/QVX_KMAlert.h"
 
 namespace fenniq {
@@ -136,7 +137,7 @@ void PaySheet::handleOrder(const Answer &answer)
     if (answer.failed())
         return showToast(ToastKind::Error, kTryAnotherWay);
     if (answer.ok() && answer.data.isString())
-        return showToast(ToastKind::Error, answer.data.toString());
+        return showToast(ToastKind::Error, shownText(answer.data.toString()));
     if (!answer.ok() || !answer.data.isObject())
         return showToast(ToastKind::Error, refusalText(answer));
     if (!answer.data["link"].isString())
