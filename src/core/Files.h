@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,5 +16,10 @@ std::optional<QByteArray> readFile(const QString &path);
 /// be.
 [[nodiscard]] bool writeFile(const QString &path, const QByteArray &content,
                              FileAccess access = FileAccess::Ordinary);
+
+/// Removes from `folder` the temporary copies that an interrupted `writeFile` (or a temporary file of the
+/// app) left behind: the name of a file in `names`, which may hold wildcards, followed by a dot and six
+/// letters or digits. Nothing else is touched, nor any sub-folder.
+void removeInterruptedWrites(const QString &folder, const QStringList &names);
 
 } // namespace fenniq

@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "core/Files.h"
+
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopCamera.h"
 #include "platform/desktop/FileSecrets.h"
@@ -30,6 +32,18 @@ std::unique_ptr<Secrets> chooseSecrets(const Folders &folders, bool mayUseKeycha
     return std::make_unique<FileSecrets>(file);
 }
 
+/// A kill while a file is replaced leaves the new copy beside it for good; for the secrets, a copy of the
+/// token.
+void sweepInterruptedWrites(const Folders &folders)
+{
+    removeInterruptedWrites(folders.home,
+                            {"secrets.json", "defaults.json", "secrets-are-in-the-keychain", ".probe"});
+    removeInterruptedWrites(folders.cache, {".probe"});
+    removeInterruptedWrites(folders.documents(), {"task.archiver"});
+    removeInterruptedWrites(folders.cache + "/pictures", {"*.picture"});
+    removeInterruptedWrites(folders.cache + "/LuanchAdDataSource", {"*.data"});
+}
+
 } // namespace
 
 Result<Platform> Platform::create(const std::optional<QString> &profile)
@@ -43,6 +57,7 @@ Result<Platform> Platform::create(const std::optional<QString> &profile)
         if (!makeWritable(folder))
             return Failure{QString("cannot write to the profile folder %1").arg(folder)};
     }
+    sweepInterruptedWrites(platform.folders);
     platform.defaults = std::make_unique<Defaults>(platform.folders.home + "/defaults.json");
     platform.secrets = chooseSecrets(platform.folders, !profile);
     platform.clipboard = std::make_unique<DesktopClipboard>();
