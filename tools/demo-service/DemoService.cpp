@@ -72,6 +72,12 @@ Reply DemoService::answer(Received request)
         m_requests.append(std::move(request));
     }
 
+    if (fault.madeOnTheFly) {
+        reply.body.clear();
+        reply.madeOnTheFly = fault.madeOnTheFly;
+    } else if (fault.pace.count() > 0) {
+        reply.beforeEachByte = [this, pace = fault.pace] { return m_faults.pause(pace); };
+    }
     if (fault.sentShare && !reply.body.isEmpty()) {
         reply.breakAfter = qsizetype(double(reply.body.size()) * *fault.sentShare);
         reply.atBreak = [this, strike] {

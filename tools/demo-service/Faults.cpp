@@ -56,6 +56,12 @@ void Faults::wait(const Strike &strike)
     m_waiting.remove(strike.ticket);
 }
 
+bool Faults::pause(std::chrono::milliseconds time)
+{
+    std::unique_lock lock(m_mutex);
+    return !m_released.wait_for(lock, time, [&] { return m_shutDown; });
+}
+
 void Faults::shutDown()
 {
     const std::lock_guard lock(m_mutex);

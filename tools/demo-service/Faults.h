@@ -29,6 +29,11 @@ struct Fault {
     static Fault status(int status) { return reply({.status = status, .body = "<h1>Error</h1>"}); }
     static Fault body(const QByteArray &body) { return reply({.body = body}); }
     static Fault reply(const Reply &reply) { return {.instead = reply}; }
+    /// The answer is `bytes` long, and made while it is sent. It starts as a JSON object, without a length.
+    static Fault oversized(qint64 bytes = qint64(1) << 30) { return {.madeOnTheFly = bytes}; }
+    /// The answer goes out one byte at a time, this long apart.
+    static Fault trickle(std::chrono::milliseconds pace = std::chrono::seconds(2)) { return {.pace = pace}; }
+
     /// The connection closes after the headers. (Closed any earlier, Qt would quietly send the request
     /// again.)
     static Fault drop() { return {.instead = Reply{.body = "dropped"}, .sentShare = 0}; }
@@ -38,6 +43,8 @@ struct Fault {
     std::chrono::milliseconds lateBy = {};
     bool held = false;
     std::optional<double> sentShare = {};
+    std::optional<qint64> madeOnTheFly = {};
+    std::chrono::milliseconds pace = {};
 };
 
 /// The faults in force, by path pattern (see `matches`; "*" is every path). Safe from any thread.
@@ -59,6 +66,8 @@ public:
     Strike strike(const QString &path);
     /// Blocks while the struck answer is held or delayed.
     void wait(const Strike &strike);
+    /// Waits that long, or until the service shuts down; false then.
+    bool pause(std::chrono::milliseconds time);
     /// Ends every wait, present and future.
     void shutDown();
 

@@ -82,6 +82,8 @@ void Client::launch()
         adjustPlatform(platform);
 
     m_app = std::make_unique<AppDelegate>(settings, std::move(platform));
+    if (longestDeadline)
+        services().sender.setLongestDeadline(*longestDeadline);
     QObject::connect(&context().toasts, &PJAlert::toastRaised, [this](int kind, const QString &text) {
         toasts.append({ToastKind(kind), text});
     });

@@ -46,6 +46,8 @@ public:
     // Read at each launch.
     Settings settings;
     std::function<void(Platform &)> adjustPlatform;
+    /// Every request's deadline is cut to this, so that a test need not wait for the real ones.
+    std::optional<std::chrono::milliseconds> longestDeadline;
 
     CameraScene camera;
 

@@ -44,10 +44,35 @@ Received read(const httplib::Request &request)
     return received;
 }
 
+/// An answer that starts as the service's would and never ends its text.
+void writeMadeOnTheFly(qint64 size, const std::string &type, httplib::Response &response)
+{
+    const auto provide = [size](size_t offset, httplib::DataSink &sink) {
+        static const std::string start = R"({"code":200,"message":"success","data":")";
+        static const std::string filler(64 << 10, 'A');
+        if (offset >= size_t(size)) {
+            sink.done();
+            return true;
+        }
+        const std::string &piece = offset == 0 ? start : filler;
+        return sink.write(piece.data(), std::min(piece.size(), size_t(size) - offset));
+    };
+    response.set_chunked_content_provider(type, provide);
+}
+
 void write(const Reply &reply, httplib::Response &response)
 {
     if (reply.status != 200) // Left unset, the library chooses between 200 and 206.
         response.status = reply.status;
+    if (reply.madeOnTheFly)
+        return writeMadeOnTheFly(*reply.madeOnTheFly, reply.contentType.toStdString(), response);
+    if (reply.beforeEachByte) {
+        const auto provide = [reply](size_t offset, size_t, httplib::DataSink &sink) {
+            return reply.beforeEachByte() && sink.write(reply.body.constData() + offset, 1);
+        };
+        response.set_content_provider(size_t(reply.body.size()), reply.contentType.toStdString(), provide);
+        return;
+    }
     if (!reply.breakAfter) {
         response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
         return;

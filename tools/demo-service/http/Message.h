@@ -44,6 +44,11 @@ struct Reply {
     /// only if it returns true.
     std::optional<qsizetype> breakAfter = {};
     std::function<bool()> atBreak = {};
+    /// When set, the body goes out one byte at a time, each once this has returned true.
+    std::function<bool()> beforeEachByte = {};
+    /// When set, the body is this many bytes of an unfinished JSON text in place of `body`, made while it
+    /// is sent, and its length is not announced.
+    std::optional<qint64> madeOnTheFly = {};
 
     static Reply bytes(QByteArray type, QByteArray body) { return {200, std::move(type), std::move(body)}; }
     static Reply json(Envelope envelope) { return {.envelope = std::move(envelope)}; }
