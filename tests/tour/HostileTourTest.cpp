@@ -7,6 +7,8 @@ using demo::Fault;
 using demo::Garble;
 
 constexpr auto kEveryRequest = "/app/api/*";
+/// Every request's deadline under a trickle, which would otherwise hold each page for a minute.
+constexpr auto kTrickleDeadline = std::chrono::seconds(1);
 
 const std::pair<const char *, Fault> kFaults[] = {
     {"cut short", Fault::garble(Garble::CutShort)},
@@ -19,6 +21,8 @@ const std::pair<const char *, Fault> kFaults[] = {
     {"huge", Fault::garble(Garble::Huge)},
     {"dropped", Fault::drop()},
     {"late", Fault::hold()},
+    {"oversized", Fault::oversized()},
+    {"trickle", Fault::trickle(std::chrono::milliseconds(200))},
 };
 
 /// Enters every stop of one branch under each fault, before it is entered soundly to go on from there.
@@ -38,12 +42,17 @@ private:
         const QPointer origin = app.navigator().top();
         const qsizetype originDepth = depth();
         service.faults().always(kEveryRequest, fault);
+        const bool trickles = fault.pace.count() > 0;
+        if (trickles)
+            app.services().sender.setLongestDeadline(kTrickleDeadline);
         stop.way(app);
         // A late answer is left waiting, to arrive after its page has gone.
         if (!fault.held) {
             ASSERT_NO_FATAL_FAILURE(awaitQuiet());
             service.faults().clear();
         }
+        if (trickles)
+            app.services().sender.setLongestDeadline(std::chrono::milliseconds::max());
         app.grab();
         const bool openedPage = depth() > originDepth;
         ASSERT_NO_FATAL_FAILURE(goBackTo(originDepth));
