@@ -4,7 +4,11 @@
 #include "ui/navigation/QVX_BaseViewController.h"
 #include "ui/pictures/Picture.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlEngine>
 
 #include <malloc.h>
@@ -21,6 +25,36 @@ void AppDelegate::prepareProcess()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+namespace {
+
+/// Whether OpenGL here is a rasteriser on the processors, or missing.
+bool hasOnlySoftwareOpenGL()
+{
+    // Without a device node no driver reaches a graphics card, and asking would load the rasteriser.
+    if (QDir("/dev/dri").entryList({"renderD*", "card*"}, QDir::System).isEmpty()
+        && QDir("/dev").entryList({"nvidia[0-9]*"}, QDir::System).isEmpty())
+        return true;
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.create();
+    if (!context.create() || !context.makeCurrent(&surface))
+        return true;
+    const QByteArray renderer = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    context.doneCurrent();
+    return renderer.contains("llvmpipe") || renderer.contains("softpipe") || renderer.contains("Software")
+           || renderer.contains("SWR");
+}
+
+} // namespace
+
+void AppDelegate::chooseRenderer()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        return;
+    if (hasOnlySoftwareOpenGL())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 AppDelegate::AppDelegate(Settings settings, Platform platform)

@@ -14,6 +14,10 @@ public:
 
     /// Call before the application object is made.
     static void prepareProcess();
+    /// Where OpenGL is only drawn by the processors, as without a graphics card, Qt Quick's own software
+    /// renderer does the same work with far less: it is chosen then, unless the user has chosen a backend.
+    /// Call after the application object is made and before any window.
+    static void chooseRenderer();
 
     AppDelegate(Settings settings, Platform platform);
 

@@ -54,6 +54,7 @@ int main(int argc, char **argv)
     AppDelegate::prepareProcess();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("fenniq");
+    AppDelegate::chooseRenderer();
     std::setlocale(LC_NUMERIC, "C"); // Qt has just set the user's; the player insists on this one.
 
     auto platform = Platform::create(options.profile);
