@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
@@ -21,22 +23,44 @@ void report(const QList<double> &values)
     std::_Exit(0);
 }
 
-ProbeResult runProbe(const QString &name, const QStringList &arguments)
+namespace {
+
+ProbeResult run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
-    process.start(QCoreApplication::applicationFilePath(), QStringList{"--probe", name} + arguments);
+    process.start(program, arguments);
     while (!process.canReadLine()) {
         if (!process.waitForReadyRead(600'000))
-            throw std::runtime_error("the probe " + name.toStdString() + " ended without a report");
+            throw std::runtime_error(QFileInfo(program).fileName().toStdString() + ' '
+                                     + arguments.join(' ').toStdString() + " ended without a report");
     }
     ProbeResult result{millisecondsOf(timer)};
     for (const QString &value : QString(process.readLine()).trimmed().split(' ', Qt::SkipEmptyParts))
         result.values.append(value.toDouble());
     process.waitForFinished();
     return result;
+}
+
+} // namespace
+
+ProbeResult runProbe(const QString &name, const QStringList &arguments)
+{
+    return run(QCoreApplication::applicationFilePath(), QStringList{"--probe", name} + arguments,
+               QProcessEnvironment::systemEnvironment());
+}
+
+ProbeResult runReference(const QString &program, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The software renderer is chosen as a backend, which the graphics API that Qt Quick reports doesn't
+    // show.
+    if (QQuickWindow::sceneGraphBackend() == "software")
+        environment.insert("QT_QUICK_BACKEND", "software");
+    return run(QCoreApplication::applicationDirPath() + '/' + program, arguments, environment);
 }
 
 void runUntil(const std::function<bool()> &condition)
@@ -55,13 +79,6 @@ void runUntil(const std::function<bool()> &condition)
 double millisecondsOf(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double residentMegabytes()
-{
-    QFile status("/proc/self/statm");
-    status.open(QIODevice::ReadOnly);
-    return status.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 double percentile(QList<double> samples, double share)

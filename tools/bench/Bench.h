@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Process.h"
+
 #include <QElapsedTimer>
 #include <QStringList>
 
@@ -37,9 +39,9 @@ struct Registered {
 
 using Benchmark = Registered<std::function<QList<Figure>()>>;
 
-/// Something to measure in a process of its own, such as a launch or memory. Every probe is this same
-/// program, so all link the same libraries. It runs once the application object exists, and ends by calling
-/// `report`.
+/// Something to measure of the app in a process of its own, such as a launch or memory. It runs once the
+/// application object exists, and ends by calling `report`. The references are programs of their own, which
+/// link only what their part of the work needs, and report the same way.
 using Probe = Registered<std::function<void(const QStringList &arguments)>>;
 
 /// Hands a probe's values back and ends its process.
@@ -50,12 +52,14 @@ struct ProbeResult {
     QList<double> values;
 };
 ProbeResult runProbe(const QString &name, const QStringList &arguments = {});
+/// Runs one of the reference programs, fenniq-bench-window or fenniq-bench-player, which lie beside this one,
+/// in the renderer that the app has chosen.
+ProbeResult runReference(const QString &program, const QStringList &arguments);
 
 /// Runs the event loop, without the pauses of a polling wait, until `condition` holds. Throws after a minute.
 void runUntil(const std::function<bool()> &condition);
 
 double millisecondsOf(const QElapsedTimer &timer);
-double residentMegabytes();
 /// The value below which `share` of the samples lie.
 double percentile(QList<double> samples, double share);
 double median(const QList<double> &samples);

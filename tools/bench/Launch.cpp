@@ -1,4 +1,5 @@
-// How much longer than a bare window the app takes to show its tab bar.
+// How much longer than a window of the same fonts and pictures, in a program that links only Qt Quick, the
+// app takes to show its tab bar.
 
 #include "Bench.h"
 
@@ -17,18 +18,6 @@ void reportAtNextFrame(QQuickWindow &window)
     runUntil([] { return false; });
 }
 
-const Probe bareWindow("bare-window", [](const QStringList &) {
-    QQuickView window;
-    QQmlComponent component(window.engine());
-    component.setData(R"(
-        import QtQuick
-        Rectangle { width: 390; height: 844; Text { text: "首页"; font.family: "Noto Sans CJK SC" } })",
-                      {});
-    window.setContent({}, &component, component.create());
-    window.show();
-    reportAtNextFrame(window);
-});
-
 /// Arguments: the server line and the profile.
 const Probe tabBar("tab-bar", [](const QStringList &arguments) {
     AppDelegate app({.lines = {arguments[0]}}, std::move(*Platform::create(arguments[1])));
@@ -41,14 +30,15 @@ const Benchmark launch("launch", [] {
     demo::DemoService service;
     test::Client firstRun(service);
     firstRun.start();
+    const QString pictures = firstRun.services().platform.folders.launchResources();
     firstRun.quit();
     const auto [app, bare] = compare(
         15,
         [&] {
             return runProbe("tab-bar", {service.lines().first(), firstRun.profile()}).milliseconds;
         },
-        [] { return runProbe("bare-window").milliseconds; });
-    return QList<Figure>{{"warm launch to the tab bar, against a bare window", app, bare, "ms", 1.5}};
+        [&] { return runReference("fenniq-bench-window", {pictures}).milliseconds; });
+    return QList<Figure>{{"warm launch to the tab bar, against Qt Quick alone", app, bare, "ms", 2}};
 });
 
 } // namespace

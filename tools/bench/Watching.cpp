@@ -1,6 +1,5 @@
-// What the feed costs beside a bare window that plays the same clips.
+// What the feed costs beside fenniq-bench-player, a bare window that plays the same clips.
 
-#include "BarePlayer.h"
 #include "Bench.h"
 
 #include "demo-service/endpoints/Feed.h"
@@ -17,6 +16,7 @@ namespace {
 constexpr int kMp4Clip = 0;
 constexpr int kHlsClip = 1;
 constexpr int kOtherClip = 3;
+constexpr auto kPlayingTime = 5s;
 
 /// Runs until `window` has drawn a frame for which `hasPicture` held.
 void runUntilDrawn(QQuickWindow &window, const std::function<bool()> &hasPicture)
@@ -35,24 +35,6 @@ void runFor(std::chrono::milliseconds time)
     QTimer::singleShot(time, Qt::PreciseTimer, [&] { over = true; });
     runUntil([&] { return over; });
 }
-
-struct BareWindow {
-    BareWindow()
-    {
-        window.resize(AppDelegate::kWindowSize);
-        player.emplace(window);
-        window.show();
-    }
-
-    void play(const QString &address)
-    {
-        player->play(address);
-        runUntilDrawn(window, [&] { return player->hasPicture(); });
-    }
-
-    QQuickWindow window;
-    std::optional<BarePlayer> player;
-};
 
 /// The app, from its launch until the feed's first frame.
 struct PlayingApp {
@@ -116,34 +98,29 @@ struct Stage {
 };
 
 /// From the request to the first frame on screen, while another video plays.
-double switchTime(auto &subject, const QString &from, const QString &to)
+double switchTime(PlayingApp &app, const QString &from, const QString &to)
 {
-    subject.play(from);
+    app.play(from);
     runFor(200ms);
     QElapsedTimer timer;
     timer.start();
-    subject.play(to);
+    app.play(to);
     return millisecondsOf(timer);
 }
 
 const Benchmark firstFrame("first-frame", [] {
     Stage stage;
     PlayingApp app(stage.service.lines().first(), stage.profile.path());
-    BareWindow bare;
 
     QList<Figure> figures;
     for (const auto &[format, number] : {std::pair("MP4", kMp4Clip), std::pair("HLS", kHlsClip)}) {
         const QString from = stage.clip(kOtherClip);
         const QString to = stage.clip(number);
         const auto [ours, reference] = compare(
-            31,
-            [&] {
-                bare.player->stop();
-                return switchTime(app, from, to);
-            },
+            15, [&] { return switchTime(app, from, to); },
             [&] {
                 app.player->destructPlayerResource();
-                return switchTime(bare, from, to);
+                return runReference("fenniq-bench-player", {"switch", from, to}).values.value(0);
             });
         figures.append({QString("play request to first frame, %1").arg(format), ours, reference, "ms", 1.15});
     }
@@ -155,24 +132,29 @@ const Probe appLaunch("feed-launch", [](const QStringList &arguments) {
     report();
 });
 
-const Probe bareLaunch("bare-launch", [](const QStringList &arguments) {
-    BareWindow bare;
-    bare.play(arguments[0]);
-    report();
-});
-
 const Benchmark launchToVideo("feed-launch", [] {
     Stage stage;
     stage.runApp("feed-launch"); // The first launch fills the profile.
     const auto [ours, reference] = compare(
         11, [&] { return stage.runApp("feed-launch").milliseconds; },
-        [&] { return runProbe("bare-launch", {stage.clip(kMp4Clip)}).milliseconds; });
-    return QList<Figure>{{"warm launch to the first video frame", ours, reference, "ms", 1.5}};
+        [&] {
+            return runReference("fenniq-bench-player", {"launch", stage.clip(kMp4Clip)}).milliseconds;
+        });
+    return QList<Figure>{{"warm launch to the first video frame", ours, reference, "ms", 1.15}};
 });
+
+/// The share of a core that this process uses in the next `kPlayingTime`, from a second after now.
+double processorShareWhilePlaying()
+{
+    runFor(1s);
+    const double start = processorSeconds();
+    runFor(kPlayingTime);
+    return (processorSeconds() - start) / std::chrono::duration<double>(kPlayingTime).count();
+}
 
 const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
     PlayingApp app(arguments[0], arguments[1]);
-    runFor(3s);
+    const double processor = processorShareWhilePlaying();
     const double playing = residentMegabytes();
 
     // A stall is any time that the thread misses a beat of one millisecond.
@@ -188,31 +170,33 @@ const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
     sinceBeat.start();
     beat.start(1ms);
 
-    double afterTen = 0;
-    for (int swipes = 1; swipes <= 200; ++swipes) {
+    for (int swipes = 1; swipes <= 200; ++swipes)
         app.swipe();
-        if (swipes == 10)
-            afterTen = residentMegabytes();
-    }
-    report({playing, afterTen, residentMegabytes(), stalls.isEmpty() ? 0 : percentile(stalls, 0.99)});
-});
-
-const Probe barePlaying("bare-playing", [](const QStringList &arguments) {
-    BareWindow bare;
-    bare.play(arguments[0]);
-    runFor(3s);
-    report({residentMegabytes()});
+    report({processor, playing, residentMegabytes(), stalls.isEmpty() ? 0 : percentile(stalls, 0.99),
+            stalls.isEmpty() ? 0 : percentile(stalls, 1),
+            double(app.app.window().rendererInterface()->graphicsApi())});
 });
 
 const Benchmark swiping("swiping", [] {
     Stage stage;
     stage.runApp("feed-launch");
     const QList<double> ours = stage.runApp("feed-swiping").values;
-    const double bare = runProbe("bare-playing", {stage.clip(kMp4Clip)}).values[0];
-    return QList<Figure>{
-        {"memory while playing", ours[0], bare, "MB", 1.4},
-        {"memory after 200 swipes against 10", ours[2], ours[1], "MB", 1.1},
-        {"GUI stalls while swiping, p99 against a 60 Hz frame", ours[3], 1000.0 / 60, "ms", 1}};
+    const QList<double> bare =
+        runReference("fenniq-bench-player",
+                     {"playing", stage.clip(kMp4Clip),
+                      QString::number(std::chrono::duration<double>(kPlayingTime).count())})
+            .values;
+    if (bare.value(2) != ours[5])
+        throw std::runtime_error("the bare player drew with another renderer than the app");
+    const QString renderer =
+        QSGRendererInterface::GraphicsApi(ours[5]) == QSGRendererInterface::Software ? "software" : "OpenGL";
+    constexpr double frame = 1000.0 / 60;
+    return QList<Figure>{{QString("CPU while playing, in %1, against a bare player").arg(renderer),
+                          ours[0] * 100, bare[1] * 100, "%", 1.2},
+                         {"memory while playing, against a bare player", ours[1], bare[0], "MB", 1.4},
+                         {"memory after 200 swipes, against at the first video", ours[2], ours[1], "MB", 1.1},
+                         {"GUI stalls while swiping, p99 against a 60 Hz frame", ours[3], frame, "ms", 1},
+                         {"GUI stalls while swiping, worst against two frames", ours[4], 2 * frame, "ms", 1}};
 });
 
 } // namespace

@@ -41,13 +41,13 @@ void runBenchmarks(const QStringList &names)
 
 int main(int argc, char **argv)
 {
-    // Offscreen unless told otherwise, so that figures from different desktops compare.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    // Offscreen unless told otherwise, so that figures from different desktops compare. The renderer is the
+    // one that the app chooses on this machine, and the references are given the same.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
     fenniq::AppDelegate::prepareProcess();
     const QGuiApplication application(argc, argv);
+    fenniq::AppDelegate::chooseRenderer();
     std::setlocale(LC_NUMERIC, "C");
 
     const QStringList arguments = QGuiApplication::arguments().mid(1);
