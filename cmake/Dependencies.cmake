@@ -8,7 +8,6 @@ find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(AvUtil REQUIRED libavutil)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Mpv REQUIRED IMPORTED_TARGET mpv)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)

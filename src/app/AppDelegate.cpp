@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/routes/Bindings.h"
+#include "player/MpvLibrary.h"
 #include "ui/navigation/QVX_BaseViewController.h"
 #include "ui/pictures/Picture.h"
 
@@ -80,6 +81,8 @@ AppDelegate::AppDelegate(Settings settings, Platform platform)
 
 void AppDelegate::start()
 {
+    // The feed plays as soon as the tabs are up, and the player's libraries take longer to load than that.
+    MpvLibrary::preload();
     m_startUp.start();
     m_window.setInitialProperties({{"navigator", QVariant::fromValue(&m_context.navigator)},
                                    {"hud", QVariant::fromValue(&m_context.hud)},

@@ -1,22 +1,17 @@
 #include "player/MpvWorker.h"
 
 #include "player/FittedSize.h"
+#include "player/MpvLibrary.h"
 #include "service/pictures/ImageTools.h"
 
 #include <QFileInfo>
 #include <QTransform>
 
-#include <mpv/client.h>
-#include <mpv/render.h>
 #include <mutex>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
-
-extern "C" {
-#include <libavutil/log.h>
-}
 
 namespace fenniq {
 namespace {
@@ -70,6 +65,9 @@ constexpr const char *kDescription = "${=current-tracks/video/demux-w:0} ${=curr
                                      "${=current-tracks/video/demux-par:1} "
                                      "${=current-tracks/video/demux-rotation:0} ${=duration:0}";
 
+/// FFmpeg's AV_LOG_QUIET.
+constexpr int kDecoderQuiet = -8;
+
 enum Observed : quint64 { Position = 1, Buffering, AtEnd };
 
 /// A blurred picture has no detail to lose, so it is drawn small.
@@ -86,7 +84,7 @@ void makeOpaque(QImage &picture)
 }
 
 /// Draws the current frame into `target`, or with no target only marks it as taken.
-void render(mpv_render_context *renderer, QImage *target)
+void render(const MpvLibrary &library, mpv_render_context *renderer, QImage *target)
 {
     quint32 spare = 0;
     int size[] = {target ? target->width() : 1, target ? target->height() : 1};
@@ -101,7 +99,7 @@ void render(mpv_render_context *renderer, QImage *target)
         {MPV_RENDER_PARAM_SKIP_RENDERING, &skip},
         {},
     };
-    mpv_render_context_render(renderer, parameters);
+    library.renderContextRender(renderer, parameters);
 }
 
 } // namespace
@@ -110,28 +108,31 @@ MpvWorker::~MpvWorker()
 {
     if (!m_mpv)
         return;
-    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-    mpv_render_context_free(m_renderer);
-    mpv_terminate_destroy(m_mpv);
+    m_library->setWakeupCallback(m_mpv, nullptr, nullptr);
+    m_library->renderContextFree(m_renderer);
+    m_library->terminateDestroy(m_mpv);
 }
 
 void MpvWorker::start(MediaOrigin origin)
 {
     // Only the oldest player takes FFmpeg's log. Once it is gone, the others' addresses would go to stderr.
+    m_library = MpvLibrary::get();
+    if (!m_library)
+        return;
     static std::once_flag silenced;
-    std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
+    std::call_once(silenced, m_library->setDecoderLogLevel, kDecoderQuiet);
 
-    m_mpv = mpv_create();
+    m_mpv = m_library->create();
     if (!m_mpv)
         return;
 
     const auto apply = [this](const auto &options) {
         for (const auto &[name, value] : options)
-            mpv_set_option_string(m_mpv, name, value);
+            m_library->setOptionString(m_mpv, name, value);
     };
     apply(kCommonOptions);
     // Probing every audio output would triple the time of a switch; ALSA is noisy where there is no card.
-    mpv_set_option_string(m_mpv, "ao", QFileInfo::exists("/dev/snd") ? "pulse,alsa,null" : "pulse,null");
+    m_library->setOptionString(m_mpv, "ao", QFileInfo::exists("/dev/snd") ? "pulse,alsa,null" : "pulse,null");
     if (origin == MediaOrigin::Network)
         apply(kNetworkOptions);
     else
@@ -139,20 +140,21 @@ void MpvWorker::start(MediaOrigin origin)
 
     char api[] = MPV_RENDER_API_TYPE_SW;
     mpv_render_param parameters[] = {{MPV_RENDER_PARAM_API_TYPE, api}, {}};
-    if (mpv_initialize(m_mpv) < 0 || mpv_render_context_create(&m_renderer, m_mpv, parameters) < 0) {
-        mpv_terminate_destroy(std::exchange(m_mpv, nullptr));
+    if (m_library->initialize(m_mpv) < 0
+        || m_library->renderContextCreate(&m_renderer, m_mpv, parameters) < 0) {
+        m_library->terminateDestroy(std::exchange(m_mpv, nullptr));
         return;
     }
 
-    mpv_observe_property(m_mpv, Position, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, Buffering, "paused-for-cache", MPV_FORMAT_FLAG);
-    mpv_observe_property(m_mpv, AtEnd, "eof-reached", MPV_FORMAT_FLAG);
+    m_library->observeProperty(m_mpv, Position, "time-pos", MPV_FORMAT_DOUBLE);
+    m_library->observeProperty(m_mpv, Buffering, "paused-for-cache", MPV_FORMAT_FLAG);
+    m_library->observeProperty(m_mpv, AtEnd, "eof-reached", MPV_FORMAT_FLAG);
 
     const auto wake = [](void *self) {
         QMetaObject::invokeMethod(static_cast<MpvWorker *>(self), &MpvWorker::pump, Qt::QueuedConnection);
     };
-    mpv_set_wakeup_callback(m_mpv, wake, this);
-    mpv_render_context_set_update_callback(m_renderer, wake, this);
+    m_library->setWakeupCallback(m_mpv, wake, this);
+    m_library->renderContextSetUpdateCallback(m_renderer, wake, this);
 }
 
 void MpvWorker::load(quint64 ticket, const QByteArray &address, double startSecond)
@@ -208,15 +210,15 @@ void MpvWorker::command(std::initializer_list<const char *> words, quint64 reply
         return;
     std::vector<const char *> arguments(words);
     arguments.push_back(nullptr);
-    mpv_command_async(m_mpv, replyTicket, arguments.data());
+    m_library->commandAsync(m_mpv, replyTicket, arguments.data());
 }
 
 void MpvWorker::pump()
 {
     // Asked first: the events that say which file a frame belongs to are then already in the queue.
-    const bool frameDue = mpv_render_context_update(m_renderer) & MPV_RENDER_UPDATE_FRAME;
-    for (auto *event = mpv_wait_event(m_mpv, 0); event->event_id != MPV_EVENT_NONE;
-         event = mpv_wait_event(m_mpv, 0))
+    const bool frameDue = m_library->renderContextUpdate(m_renderer) & MPV_RENDER_UPDATE_FRAME;
+    for (auto *event = m_library->waitEvent(m_mpv, 0); event->event_id != MPV_EVENT_NONE;
+         event = m_library->waitEvent(m_mpv, 0))
         handleEvent(*event);
     if (frameDue)
         consumeFrame();
@@ -241,7 +243,7 @@ void MpvWorker::handleEvent(const mpv_event &event)
         // The first frame may have been drawn unseen, or dropped, while this thread was busy. Or there is
         // none, as in a file that ends after its header: only a decoded frame has these parameters.
         if (m_item.loaded && !m_item.decoded)
-            mpv_get_property_async(m_mpv, m_item.ticket, "video-out-params/w", MPV_FORMAT_INT64);
+            m_library->getPropertyAsync(m_mpv, m_item.ticket, "video-out-params/w", MPV_FORMAT_INT64);
         break;
     case MPV_EVENT_GET_PROPERTY_REPLY:
         if (event.reply_userdata != m_item.ticket || m_item.decoded)
@@ -314,13 +316,13 @@ void MpvWorker::consumeFrame()
 {
     // A redraw repeats the last picture, which may still be the previous file's.
     mpv_render_frame_info info{};
-    mpv_render_context_get_info(m_renderer, {MPV_RENDER_PARAM_NEXT_FRAME_INFO, &info});
+    m_library->renderContextGetInfo(m_renderer, {MPV_RENDER_PARAM_NEXT_FRAME_INFO, &info});
     if (m_item.loaded && (info.flags & MPV_RENDER_FRAME_INFO_PRESENT)
         && !(info.flags & MPV_RENDER_FRAME_INFO_REDRAW))
         m_item.decoded = true;
     // The core waits until a frame has been taken, wanted or not.
     if (!draw())
-        render(m_renderer, nullptr);
+        render(*m_library, m_renderer, nullptr);
 }
 
 bool MpvWorker::draw()
@@ -333,7 +335,7 @@ bool MpvWorker::draw()
     QImage picture(m_item.rotation % 180 ? upright.transposed() : upright, QImage::Format_RGB32);
     if (picture.isNull())
         return false;
-    render(m_renderer, &picture);
+    render(*m_library, m_renderer, &picture);
     makeOpaque(picture);
     if (m_item.rotation)
         picture = picture.transformed(QTransform().rotate(m_item.rotation));

@@ -10,6 +10,8 @@ struct mpv_render_context;
 
 namespace fenniq {
 
+struct MpvLibrary;
+
 /// Where an engine may read from. The two never mix, so a remote playlist can't name a local file.
 enum class MediaOrigin { Network, LocalFile };
 
@@ -68,6 +70,7 @@ private:
     void consumeFrame();
     bool draw();
 
+    const MpvLibrary *m_library = nullptr; ///< Set with m_mpv.
     mpv_handle *m_mpv = nullptr;
     mpv_render_context *m_renderer = nullptr;
     Item m_item;
