@@ -129,7 +129,18 @@ void StartUp::goToMain()
 void StartUp::switchToMainInterface()
 {
     m_screen.clear();
-    m_context.navigator.setRoot(route::MainTabs{});
+    // The pages are made now and their views on the next turn of the event loop, after the requests that the
+    // pages have just queued, the feed's above all, have left: building the views first would hold those
+    // back.
+    QVX_BaseViewController *tabs = m_context.navigator.make(route::MainTabs{});
+    tabs->setParent(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this, tabs] {
+            tabs->setParent(nullptr);
+            m_context.navigator.stack()->add(tabs, QVX_NavigationController::Root);
+        },
+        Qt::QueuedConnection);
 }
 
 // Once the tabs are up, the home page takes the user through the sign-out.
