@@ -5,7 +5,10 @@
 #include "service/pictures/ImageTools.h"
 
 #include <QFileInfo>
+#include <QTimer>
 #include <QTransform>
+
+#include <malloc.h>
 
 #include <mutex>
 
@@ -64,6 +67,8 @@ constexpr Option kLocalFileOptions[] = {
 constexpr const char *kDescription = "${=current-tracks/video/demux-w:0} ${=current-tracks/video/demux-h:0} "
                                      "${=current-tracks/video/demux-par:1} "
                                      "${=current-tracks/video/demux-rotation:0} ${=duration:0}";
+
+constexpr auto kTrimDelay = std::chrono::seconds(1);
 
 /// FFmpeg's AV_LOG_QUIET.
 constexpr int kDecoderQuiet = -8;
@@ -318,8 +323,11 @@ void MpvWorker::consumeFrame()
     mpv_render_frame_info info{};
     m_library->renderContextGetInfo(m_renderer, {MPV_RENDER_PARAM_NEXT_FRAME_INFO, &info});
     if (m_item.loaded && (info.flags & MPV_RENDER_FRAME_INFO_PRESENT)
-        && !(info.flags & MPV_RENDER_FRAME_INFO_REDRAW))
-        m_item.decoded = true;
+        && !(info.flags & MPV_RENDER_FRAME_INFO_REDRAW) && !std::exchange(m_item.decoded, true)) {
+        // By then the last video's buffers have been freed, and the heap keeps the holes that they leave
+        // unless it is asked. This thread asks, once the first frame is up and the decoders have settled.
+        QTimer::singleShot(kTrimDelay, this, [] { malloc_trim(0); });
+    }
     // The core waits until a frame has been taken, wanted or not.
     if (!draw())
         render(*m_library, m_renderer, nullptr);
