@@ -3,6 +3,7 @@
 #include "Bench.h"
 
 #include "core/Formats.h"
+#include "demo-service/http/HttpServer.h"
 #include "features/creator/import/VideoImport.h"
 #include "features/creator/upload/QVX_ManagerHolder.h"
 #include "service/api/BlankApi.h"
@@ -43,8 +44,25 @@ double timeOf(const QString &program, const QStringList &arguments)
     return millisecondsOf(timer);
 }
 
-/// Posts the chunk files in `folder` over one connection, under a name that the server has not seen.
-double curlTime(demo::DemoService &service, const QString &folder, const QString &name)
+/// A chunk server on the demo's transport that keeps nothing, so that a sender's own transport shows. It
+/// answers as the demo's does: no chunk is there yet, and every merge succeeds.
+struct NullChunkServer {
+    NullChunkServer()
+    {
+        server.start([](const demo::Received &request) {
+            if (request.method == "POST")
+                return demo::Reply{.body = "ok"};
+            return demo::Reply::bytes("application/json", request.parameters["status"] == "chunksMerge"
+                                                              ? R"({"status":"merged"})"
+                                                              : R"({"ifExist":0})");
+        });
+    }
+
+    demo::HttpServer server;
+};
+
+/// Posts the chunk files in `folder` to the chunk server at `base` over one connection, under a new name.
+double curlTime(demo::DemoService &service, const QString &base, const QString &folder, const QString &name)
 {
     const QJsonObject sys = service.world()->sys;
     const QString userCode = service.world()->me().code;
@@ -62,8 +80,8 @@ double curlTime(demo::DemoService &service, const QString &folder, const QString
         arguments += {"--next", "--fail-early", "--fail", "--noproxy", "*", "--header", "Expect:"};
         for (const auto &[key, value] : fields.toFields())
             arguments += {"--form-string", key + '=' + value};
-        arguments += {"--form", "filename=@" + chunks[index].filePath(),
-                      service.url(demo::Host::Uploads, "/uploads?" + Address::query(query))};
+        arguments +=
+            {"--form", "filename=@" + chunks[index].filePath(), base + "/uploads?" + Address::query(query)};
     }
     return timeOf("curl", arguments.mid(1));
 }
@@ -122,7 +140,7 @@ const Benchmark upload("upload", [] {
     QDir().mkpath(chunks);
     timeOf("split", {"--bytes", QString::number(kChunkSize), video, chunks + '/'});
 
-    QList<double> imports, copies, sends, curls, growths;
+    QList<double> imports, copies, sends, curls, sinkSends, sinkCurls, growths;
     for (int round = 0; round < kRounds; ++round) {
         demo::DemoService service(demo::DemoService::Log::Discard);
         const QList<double> ours =
@@ -130,7 +148,12 @@ const Benchmark upload("upload", [] {
         imports.append(ours[0]);
         sends.append(ours[1]);
         growths.append(ours[3] - ours[2]);
-        curls.append(curlTime(service, chunks, QString(32, 'b')));
+        curls.append(curlTime(service, service.url(demo::Host::Uploads), chunks, QString(32, 'b')));
+
+        NullChunkServer sink;
+        service.world()->sys["ppvod_base_url"] = sink.server.origin();
+        sinkSends.append(runProbe("upload", {service.lines().first(), video, QString(32, 'c')}).values[1]);
+        sinkCurls.append(curlTime(service, sink.server.origin(), chunks, QString(32, 'd')));
         const QString copy = folder.filePath("copy");
         copies.append(timeOf("cp", {"--reflink=never", video, copy}) + timeOf("md5sum", {copy}));
         QFile::remove(copy);
@@ -138,6 +161,8 @@ const Benchmark upload("upload", [] {
     const auto speed = [](const QList<double> &times) { return kMegabytes * 1000 / median(times); };
     return QList<Figure>{
         {"sending 500 MB, against curl", speed(sends), speed(curls), "MB/s", 0.8, Figure::AtLeast},
+        {"sending 500 MB, server keeping nothing, against curl", speed(sinkSends), speed(sinkCurls), "MB/s",
+         0.8, Figure::AtLeast},
         {"importing 500 MB, against cp and md5sum", median(imports), median(copies), "ms", 1.3},
         {"memory grown by the upload, against its allowance", median(growths), 40, "MB", 1}};
 });
