@@ -40,7 +40,7 @@ int main(int argc, char **argv)
         std::fputs("usage: fenniq-bench-player launch ADDRESS | playing ADDRESS SECONDS\n", stderr);
         return EXIT_FAILURE;
     }
-    const QString mode = arguments[1];
+    const QString &mode = arguments[1];
 
     QQuickWindow window;
     window.resize(390, 844);
