@@ -35,9 +35,8 @@ const unsigned char *bytesOf(const QByteArray &array)
     return reinterpret_cast<const unsigned char *>(array.constData());
 }
 
-std::optional<QByteArray> aes(Direction direction, const QByteArray &input, const QString &keyText)
+std::optional<QByteArray> aes(Direction direction, const QByteArray &input, const QByteArray &key)
 {
-    const QByteArray key = keyText.toUtf8();
     const EVP_CIPHER *cipher = cipherFor(key);
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX *)> context(EVP_CIPHER_CTX_new(),
                                                                               EVP_CIPHER_CTX_free);
@@ -60,20 +59,24 @@ std::optional<QByteArray> aes(Direction direction, const QByteArray &input, cons
 
 QString aesEncrypt(const QString &text, const QString &key)
 {
-    return QString::fromLatin1(aes(Direction::Encrypt, text.toUtf8(), key).value_or(QByteArray()).toBase64());
+    return QString::fromLatin1(
+        aes(Direction::Encrypt, text.toUtf8(), key.toUtf8()).value_or(QByteArray()).toBase64());
 }
 
 QString aesDecrypt(const QString &cipherText, const QString &key)
 {
     const auto decoded =
         QByteArray::fromBase64Encoding(cipherText.toUtf8(), QByteArray::AbortOnBase64DecodingErrors);
-    const auto plain = decoded ? aes(Direction::Decrypt, *decoded, key) : std::nullopt;
+    const auto plain = decoded ? aes(Direction::Decrypt, *decoded, key.toUtf8()) : std::nullopt;
     return plain ? utf8Text(*plain).value_or(QString()) : QString();
 }
 
 std::optional<QByteArray> AES128DecryptWidthKey(const QByteArray &cipherBytes, const QString &key)
 {
-    return aes(Direction::Decrypt, cipherBytes, key);
+    // The byte form always takes a 16-byte key: the text's first 16 bytes, filled up with zeros.
+    QByteArray key16 = key.toUtf8().left(kBlockSize);
+    key16.append(kBlockSize - key16.size(), '\0');
+    return aes(Direction::Decrypt, cipherBytes, key16);
 }
 
 QString md5String(const QString &text)

@@ -14,7 +14,8 @@ QString aesEncrypt(const QString &text, const QString &key);
 /// The text in a base64 cipher text; empty when it is not base64, does not decrypt or is not UTF-8.
 QString aesDecrypt(const QString &cipherText, const QString &key);
 
-/// The plain bytes of an encrypted body, such as a ".ceb" picture.
+/// The plain bytes of an encrypted body, such as a ".ceb" picture. Always AES-128: the key is the first 16
+/// bytes of `key`, filled up with zero bytes when it is shorter.
 std::optional<QByteArray> AES128DecryptWidthKey(const QByteArray &cipherBytes, const QString &key);
 
 /// The MD5 of the text's UTF-8 bytes, as 32 lower-case hexadecimal characters.

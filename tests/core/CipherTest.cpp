@@ -34,6 +34,15 @@ TEST(Cipher, GivesNothingForWhatDoesNotDecrypt)
     EXPECT_EQ(AES128DecryptWidthKey(QByteArray(17, 'x'), kKey), std::nullopt);
 }
 
+TEST(Cipher, TheByteFormTakesSixteenBytesOfAnyKey)
+{
+    // The same openssl command, with the key filled up with zero bytes to 16.
+    EXPECT_EQ(AES128DecryptWidthKey(QByteArray::fromBase64("rCLb/BqHLdj9hFdNlrwyrQ=="), "short key"),
+              R"({"page":1})");
+    EXPECT_EQ(AES128DecryptWidthKey(QByteArray::fromBase64(kVectors[1].second.toLatin1()), kKey + "and more"),
+              R"({"page":1})");
+}
+
 TEST(Cipher, DigestsTheUtf8Bytes)
 {
     EXPECT_EQ(md5String(""), "d41d8cd98f00b204e9800998ecf8427e");
