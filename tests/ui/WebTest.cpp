@@ -33,7 +33,7 @@ TEST_F(Web, APageOfTheServiceLoadsAndNamesTheBar)
     app.navigator().push(route::Web{serve("/untitled", "<p>你好").toString() + "?phone=138 00", "在线客服"});
     app.settle();
     ASSERT_TRUE(loads());
-    EXPECT_EQ(app.top<WebKitController>()->title(), "在线客服") << "an address is no title";
+    EXPECT_EQ(app.top<WebKitController>()->title(), "") << "an address is no title, and clears the bar's";
 }
 
 TEST_F(Web, APageStaysOnTheWebAndOpensNoWindow)

@@ -26,12 +26,16 @@ void WebKitController::didTapActionButton()
 
 void WebKitController::takeDocumentTitle(const QString &title, const QUrl &url)
 {
-    // For a document without a title the engine reports its address, which may hold the user's details.
+    if (!m_displaysWebViewTitle)
+        return;
+    // For a document without a title the engine reports its address, which may hold the user's details:
+    // such a document has no title, and the bar shows none.
     const bool isAddress = !allows(url) || title == url.host() || title == url.authority()
                            || title.contains(url.authority() + '/');
-    if (!m_displaysWebViewTitle || title.isEmpty() || isAddress)
+    const QString shown = isAddress ? QString() : title;
+    if (shown == m_title)
         return;
-    m_title = title;
+    m_title = shown;
     emit titleChanged();
 }
 

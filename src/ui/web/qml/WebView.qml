@@ -25,14 +25,19 @@ Item {
                 "frame": root
             })
     }
+    // Fills as the document loads, and empties at once when it is done.
     Rectangle {
+        readonly property bool loading: root.progress < 100
+
         objectName: "webProgress"
-        width: root.width * Math.max(0.08, root.progress / 100)
+        width: loading ? root.width * root.progress / 100 : 0
         height: 2
-        visible: root.hasAddress && root.progress < 100
-        color: Theme.success
+        visible: root.hasAddress && loading
+        color: "#00FF00"
 
         Behavior on width  {
+            enabled: root.progress < 100
+
             NumberAnimation {
                 duration: Theme.normal
             }
