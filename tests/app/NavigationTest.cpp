@@ -148,6 +148,21 @@ TEST_F(Navigation, AHudLastsAsLongAsItsRequestAndShowsOnlyOnItsPage)
     EXPECT_FALSE(app.showsHud());
 }
 
+TEST_F(Navigation, AHudEndsTheEditing)
+{
+    QPointer page = push("a");
+    app.type("field", "你好");
+    const auto editing = [&] {
+        const QQuickItem *focused = app.window().activeFocusItem();
+        return focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+    };
+    ASSERT_TRUE(editing());
+    page->context().hud.show(page, PJProgressHUD::Badge, "       稍候");
+    EXPECT_FALSE(editing());
+    ASSERT_SOON(app.shows("       稍候")) << "the blanks make room for the spinner";
+    app.screenshot("hud-badge");
+}
+
 TEST_F(Navigation, AToastGoesByItself)
 {
     push("a")->showToast(ToastKind::Success, "已保存");

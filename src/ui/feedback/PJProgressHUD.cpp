@@ -27,6 +27,7 @@ void PJProgressHUD::show(QVX_BaseViewController *page, Mode mode, const QString 
     else
         m_expiry.stop();
     emit changed();
+    emit raised();
 }
 
 void PJProgressHUD::flash(QVX_BaseViewController *page, Mode mode, const QString &text)

@@ -53,6 +53,8 @@ public:
 
 signals:
     void changed();
+    /// A HUD has come up: editing ends, and the keyboard goes away.
+    void raised();
 
 private:
     std::unique_ptr<QObject> m_showing; ///< Lives as long as the current HUD; carries its connections.

@@ -7,12 +7,17 @@ Rectangle {
 
     property alias text: label.text
     default property alias indicator: slot.data
+    // Between the plate's edges and what it holds.
+    property int margin: Theme.margin
+    property int sideMargin: Theme.gapLarge
+    // Without the plate: what it holds alone.
+    property bool plain: false
 
-    width: Math.max(column.width + 2 * Theme.gapLarge, height)
-    height: column.height + 2 * Theme.margin
+    width: Math.max(column.width + 2 * sideMargin, height)
+    height: column.height + 2 * margin
     radius: Theme.radiusLarge
-    color: Theme.bezel
-    border.color: Theme.hairline
+    color: plain ? "transparent" : Theme.bezel
+    border.color: plain ? "transparent" : Theme.hairline
 
     Column {
         id: column

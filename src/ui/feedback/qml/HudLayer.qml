@@ -6,9 +6,22 @@ Item {
     id: root
 
     required property PJProgressHUD hud
+    readonly property int margin: 10
 
     visible: opacity > 0
     opacity: hud.visible ? 1 : 0
+
+    Connections {
+        function onRaised() {
+            const editing = root.Window.activeFocusItem;
+            if (editing && "inputMethodComposing" in editing) {
+                editing.focus = false;
+                Qt.inputMethod.hide();
+            }
+        }
+
+        target: root.hud
+    }
 
     Behavior on opacity  {
         NumberAnimation {
@@ -20,6 +33,10 @@ Item {
     Bezel {
         anchors.centerIn: parent
         visible: root.hud.mode !== PJProgressHUD.Badge
+        margin: root.margin
+        sideMargin: root.margin
+        // The loading animation stands on its own.
+        plain: root.hud.mode === PJProgressHUD.Loading
         text: root.hud.text
 
         Spinner {
@@ -35,27 +52,24 @@ Item {
         }
     }
 
+    // The text keeps its leading blanks: they make room for the spinner at its start.
     Rectangle {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 218
         visible: root.hud.mode === PJProgressHUD.Badge
-        width: badge.width + 2 * Theme.margin
-        height: 40
+        width: badge.width + 2 * root.margin
+        height: badge.height + 2 * root.margin
         radius: height / 2
         color: Qt.rgba(0, 0, 0, 0.2)
 
-        Row {
+        Label {
             id: badge
 
             anchors.centerIn: parent
-            spacing: Theme.gapSmall
+            text: root.hud.text
 
             Spinner {
                 size: 20
-            }
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.hud.text.trim()
             }
         }
     }
