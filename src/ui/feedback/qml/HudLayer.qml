@@ -14,10 +14,9 @@ Item {
     Connections {
         function onRaised() {
             const editing = root.Window.activeFocusItem;
-            if (editing && "inputMethodComposing" in editing) {
+            // The input panel goes with the focus.
+            if (editing && "inputMethodComposing" in editing)
                 editing.focus = false;
-                Qt.inputMethod.hide();
-            }
         }
 
         target: root.hud
