@@ -16,13 +16,15 @@ Rectangle {
     implicitHeight: Theme.navBarHeight
     color: "transparent"
 
+    // The row under the status bar. The back button's 34-point box starts 10 points in, and the title's box
+    // runs from there to 40 points short of the right edge, or to the actions where they are wider.
     Item {
         anchors.fill: parent
-        anchors.topMargin: Theme.statusBarHeight / 2
+        anchors.topMargin: Theme.statusBarHeight
 
         IconButton {
             objectName: "back"
-            x: Theme.gapTiny
+            x: 10 + 34 / 2 - width / 2
             anchors.verticalCenter: parent.verticalCenter
             visible: root.showsBack
             icon: "navbackWhite.png"
@@ -33,8 +35,9 @@ Rectangle {
         Label {
             id: titleLabel
 
-            anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(52, actionRow.width + Theme.gapLarge)
+            x: 10 + 34
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - x - Math.max(40, actionRow.width + Theme.gapTiny)
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 1
             size: Theme.fontTitle
@@ -51,6 +54,8 @@ Rectangle {
 
     Separator {
         anchors.bottom: parent.bottom
+        height: 0.5
         visible: root.showsLine
+        color: Qt.rgba(1, 1, 1, 0.18)
     }
 }

@@ -19,7 +19,7 @@ Popup {
             objectName: "guidedUpload"
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
-            y: (Theme.navBarHeight + Theme.statusBarHeight / 2 - height) / 2
+            y: (Theme.navBarHeight + Theme.statusBarHeight - height) / 2
             onClicked: root.controller.goUp()
         }
         Column {
