@@ -29,7 +29,7 @@ Rectangle {
             objectName: "tab" + index
             x: root.slotWidth * (index < 2 ? index : index + 1)
             width: root.slotWidth
-            height: root.height
+            height: 44
             text: root.titles[index]
             Accessible.role: Accessible.PageTab
             Accessible.selected: current
@@ -59,9 +59,11 @@ Rectangle {
         }
     }
 
+    // The picture is 45 × 44, 2.5 points from the top of the middle slot.
     IconButton {
         objectName: "creatorButton"
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 2.5 + 44 / 2 - height / 2
         icon: "upvideo.png"
         iconSize: 45
         text: "创作中心"
