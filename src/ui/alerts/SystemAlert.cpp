@@ -16,7 +16,7 @@ SystemAlert::SystemAlert(Context &context, const QList<SystemDDMsgModel> &notice
 
 QString SystemAlert::title() const
 {
-    if (m_messages.size() < 2)
+    if (!m_hasTurned || m_messages.size() < 2)
         return "系统公告";
     return QString("系统公告(%1/%2)").arg(m_currentIndex + 1).arg(m_messages.size());
 }
@@ -24,9 +24,10 @@ QString SystemAlert::title() const
 void SystemAlert::pageAfterDrag(qreal distance)
 {
     const int index = m_currentIndex + (distance < 0 ? 1 : -1);
-    if (std::abs(distance) <= kTurningDistance || index < 0 || index >= m_messages.size())
-        return;
-    m_currentIndex = index;
+    // Every drag ends by settling on a notice, which writes the counter, even if it is the same notice.
+    m_hasTurned = true;
+    if (std::abs(distance) > kTurningDistance && index >= 0 && index < m_messages.size())
+        m_currentIndex = index;
     emit currentIndexChanged();
 }
 

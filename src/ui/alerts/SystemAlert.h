@@ -28,6 +28,7 @@ signals:
 private:
     QStringList m_messages;
     int m_currentIndex = 0;
+    bool m_hasTurned = false; ///< The counter shows from the first drag on.
 };
 
 } // namespace fenniq

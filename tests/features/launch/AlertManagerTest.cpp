@@ -65,10 +65,10 @@ TEST_F(Alerts, SystemNoticesTurnWithALongEnoughDrag)
                                  {},
                                  {.message = QString("很长的公告。").repeated(80)}});
     app.tap("首页");
-    ASSERT_SOON(app.shows("系统公告(1/3)"));
+    ASSERT_SOON(app.shows("系统公告"));
     app.screenshot("system-notices");
 
-    for (const auto &[distance, page] : {std::pair{90, 1}, {-40, 1}, {-90, 2}, {-90, 3}, {-90, 3}, {90, 2}}) {
+    for (const auto &[distance, page] : {std::pair{-40, 1}, {90, 1}, {-90, 2}, {-90, 3}, {-90, 3}, {90, 2}}) {
         app.drag("notices", {distance, 0});
         EXPECT_EQ(app.top<SystemAlert>()->title(), QString("系统公告(%1/3)").arg(page)) << distance;
     }

@@ -1,40 +1,69 @@
 import QtQuick
 import Fenniq.Ui
 
-Dialog {
+// A card of 300 points from 100 points above the middle of the screen, 25 in from either side, sliding up
+// from below. A text taller than the card is cut off at its lower edge.
+Popup {
     id: root
 
     required property QVX_TryOverAlert controller
 
     owner: controller
-    cardWidth: Math.min(340, width - 50)
-    card.anchors.verticalCenterOffset: (1 - progress) * height / 2
+    closesOnOutsideTap: false
+    transitionTime: 300
+    dim: Qt.rgba(0.1, 0.1, 0.1, 0.3)
 
-    Label {
-        text: "系统通知"
-        size: Theme.fontHeadline
-        bold: true
+    Rectangle {
+        id: card
 
+        x: 25
+        y: root.height / 2 - 100 + (1 - root.progress) * (root.height / 2 + 100)
+        width: root.width - 50
+        height: 300
+        radius: 7.5
+        clip: true
+        gradient: Sweep {
+            from: Theme.alertStart
+            to: Theme.alertEnd
+        }
+
+        MouseArea {
+            anchors.fill: parent
+        }
+        // Lies behind the lower part of the title, as a highlight.
         Rectangle {
-            z: -1
-            y: parent.height - 9
-            width: parent.width
-            height: 8
+            x: 30
+            y: 46
+            width: 92
+            height: 10
             gradient: Sweep {
                 from: "#D5695F"
                 to: "#35BCCB"
             }
         }
-    }
-    ScrollColumn {
-        width: parent.width
-        height: Math.min(contentHeight, root.height / 2)
-        padding: 0
-
-        Paragraph {
-            width: parent.width
+        Label {
+            x: 30
+            y: 30
+            width: 100
+            height: 25
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideNone
+            text: "系统通知"
+            size: 24
+            bold: true
+        }
+        Label {
+            x: 25
+            y: 70
+            width: card.width - 50
+            elide: Text.ElideNone
+            wrapMode: Text.Wrap
             text: root.controller.summary
-            lineHeight: 1.2
+        }
+        CloseButton {
+            x: root.width - 100 + 20 - width / 2
+            y: 10 + 20 - height / 2
+            onClicked: root.owner.navigationBarDidTapBack()
         }
     }
 }
