@@ -49,6 +49,13 @@ TEST_F(Sharing, ThePosterCarriesTheCurrentAccountsCode)
     app.tap("保存图片分享");
     ASSERT_SOON(app.shows("用户邀请码：OTHER1"));
     EXPECT_EQ(takeSavedCode(kPoster), address);
+
+    // An account without a code is still an account: only a missing record asks for customer service.
+    app.services().userModel.edit([](UserInfoModel &user) { user.code.clear(); });
+    app.tap("保存图片分享");
+    ASSERT_SOON(app.shows("用户邀请码："));
+    EXPECT_FALSE(app.shows("用户邀请码：联系客服"));
+    takeSavedCode(kPoster);
 }
 
 TEST_F(Sharing, AFailedSaveSaysSo)

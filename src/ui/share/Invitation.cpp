@@ -20,6 +20,11 @@ QString Invitation::code() const
     return m_page ? m_page->services().userModel.user().code : QString();
 }
 
+bool Invitation::hasUserInfo() const
+{
+    return m_page && m_page->services().userModel.userInfo().has_value();
+}
+
 SysModel Invitation::configuration() const
 {
     return m_page ? m_page->services().appInfo.sys() : SysModel();

@@ -15,6 +15,8 @@ class Invitation : public QObject {
     Q_PROPERTY(fenniq::QVX_BaseViewController *page READ page WRITE setPage NOTIFY changed REQUIRED)
     /// Empty without a user record.
     Q_PROPERTY(QString code READ code NOTIFY changed)
+    /// Whether there is a user record, whose code may still be empty.
+    Q_PROPERTY(bool hasUserInfo READ hasUserInfo NOTIFY changed)
     Q_PROPERTY(QString shareUrl READ shareUrl NOTIFY changed)
     /// The address of the poster's background.
     Q_PROPERTY(QString background READ background NOTIFY changed)
@@ -24,6 +26,7 @@ public:
     void setPage(QVX_BaseViewController *page);
 
     QString code() const;
+    bool hasUserInfo() const;
     QString shareUrl() const { return configuration().share_url.value_or(QString()); }
     QString background() const { return configuration().share_bg; }
 

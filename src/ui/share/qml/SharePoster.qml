@@ -97,7 +97,7 @@ Popup {
                         horizontalAlignment: Text.AlignHCenter
                         size: Theme.fontLarge
                         bold: true
-                        text: "用户邀请码：" + (invitation.code || "联系客服")
+                        text: "用户邀请码：" + (invitation.hasUserInfo ? invitation.code : "联系客服")
                     }
                 }
             }
