@@ -65,9 +65,11 @@ QString aesEncrypt(const QString &text, const QString &key)
 
 QString aesDecrypt(const QString &cipherText, const QString &key)
 {
-    const auto decoded =
-        QByteArray::fromBase64Encoding(cipherText.toUtf8(), QByteArray::AbortOnBase64DecodingErrors);
-    const auto plain = decoded ? aes(Direction::Decrypt, *decoded, key.toUtf8()) : std::nullopt;
+    // Standard base64 only: Qt would also take it without its padding.
+    const QByteArray base64 = cipherText.toUtf8();
+    const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+    const bool isPadded = base64.size() % 4 == 0;
+    const auto plain = decoded && isPadded ? aes(Direction::Decrypt, *decoded, key.toUtf8()) : std::nullopt;
     return plain ? utf8Text(*plain).value_or(QString()) : QString();
 }
 
