@@ -16,7 +16,7 @@ TEST_F(Launch, TheFirstRegistersAndDownloadsAndTheSecondFindsTheSameAccount)
     service.faults().always(kRegistration, Fault::hold());
     service.faults().always(kPackage, Fault::stall(0.6));
     app.launch();
-    ASSERT_SOON(app.shows("正在检测线路..."));
+    ASSERT_SOON(app.shows("       正在检测线路..."));
     app.screenshot("launch-line-test");
 
     service.faults().release(kRegistration);

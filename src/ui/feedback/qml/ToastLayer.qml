@@ -24,6 +24,12 @@ Item {
         }
     }
 
+    // The faint veil that a toast lays over the window.
+    Rectangle {
+        anchors.fill: parent
+        visible: raised.count > 0
+        color: Qt.rgba(2 / 3, 2 / 3, 2 / 3, 0.05)
+    }
     Column {
         anchors.centerIn: parent
         width: parent.width
