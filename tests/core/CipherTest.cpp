@@ -27,9 +27,9 @@ TEST(Cipher, AgreesWithTheOpensslCommand)
 TEST(Cipher, GivesNothingForWhatDoesNotDecrypt)
 {
     const QString notUtf8 = "rdp0Ndn1YugwdjFvhQGGGA=="; // The bytes FF FE.
-    for (const QString &text : QStringList{"", "not base64!", "YWJj", "YMT0p/SF*emO7LrOqpkGEwg==", notUtf8,
-                                           "YMT0p/SFemO7LrOqpkGEwg", "YMT0p/SFemO7LrOq\npkGEwg==",
-                                           "YMT0p_SFemO7LrOqpkGEwg=="})
+    for (const QString &text :
+         QStringList{"", "not base64!", "YWJj", "YMT0p/SF*emO7LrOqpkGEwg==", notUtf8,
+                     "YMT0p/SFemO7LrOqpkGEwg", "YMT0p/SFemO7LrOq\npkGEwg==", "YMT0p_SFemO7LrOqpkGEwg=="})
         EXPECT_EQ(aesDecrypt(text, kKey), "") << text.toStdString();
     EXPECT_EQ(aesDecrypt(kVectors[1].second, "0000000000000000"), "");
     EXPECT_EQ(aesEncrypt("text", "short key"), "");
