@@ -52,12 +52,11 @@ Popup {
             size: 24
             bold: true
         }
-        Label {
+        Paragraph {
             x: 25
             y: 70
             width: card.width - 50
             elide: Text.ElideNone
-            wrapMode: Text.Wrap
             text: root.controller.summary
         }
         CloseButton {
