@@ -3,7 +3,12 @@
 #include "features/messages/chat/HMW_BuyChatController.h"
 #include "features/payments/purchase/QVX_MyWalletControlller.h"
 
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 namespace fenniq::test {
 namespace {
@@ -14,6 +19,39 @@ using testing::ElementsAre;
 
 constexpr auto kHistory = "/app/api/log/user/record";
 constexpr auto kOffline = "聊天已断线，正在重连";
+
+QSslConfiguration selfSigned()
+{
+    EVP_PKEY *key = EVP_EC_gen("P-256");
+    X509 *cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME *name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+
+    const auto pem = [](auto write) {
+        BIO *bio = BIO_new(BIO_s_mem());
+        write(bio);
+        char *data = nullptr;
+        const long size = BIO_get_mem_data(bio, &data);
+        const QByteArray text(data, size);
+        BIO_free(bio);
+        return text;
+    };
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(QSslCertificate(pem([&](BIO *bio) { PEM_write_bio_X509(bio, cert); })));
+    config.setPrivateKey(QSslKey(
+        pem([&](BIO *bio) { PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr); }),
+        QSsl::Ec));
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return config;
+}
 
 class Chat : public ChatJourney {
 protected:
@@ -157,6 +195,43 @@ TEST_F(Chat, ResumesWhenTheServerReturns)
     ASSERT_SOON(page->rows()->count() == 4);
     EXPECT_EQ(page->rows()->at(2)->text, "还在吗");
     EXPECT_TRUE(page->rows()->at(2)->sent);
+}
+
+TEST_F(Chat, TheConnectionIsCheckedBeforeTheTextAndOnlyAnEmptyFieldIsRefused)
+{
+    const Conversation &rows = open(app, "DEMO08");
+    say(app, "第一条");
+    ASSERT_SOON(rows.count() == 2 && rows.items().first().sent); // With the sample author's reply.
+
+    // Emptied by the page, the field keeps its button, which hands the empty text on.
+    server.setDown(true);
+    ASSERT_SOON(server.online().isEmpty());
+    app.tap("发送");
+    EXPECT_TRUE(app.toasted(kOffline, ToastKind::Warning));
+    EXPECT_FALSE(app.toasted("请输入内容"));
+    server.setDown(false);
+    ASSERT_SOON(!server.online().isEmpty());
+    app.tap("发送");
+    EXPECT_TRUE(app.toasted("请输入内容", ToastKind::Warning));
+    EXPECT_EQ(rows.count(), 2);
+
+    say(app, " ");
+    ASSERT_SOON(rows.count() >= 3);
+    EXPECT_EQ(rows.items().at(2).text, " ");
+}
+
+TEST_F(Chat, ASocketThatCannotConnectMakesASendSaySo)
+{
+    // A secure server whose certificate nobody vouches for.
+    QSslServer refused;
+    refused.setSslConfiguration(selfSigned());
+    ASSERT_TRUE(refused.listen(QHostAddress::LocalHost));
+    app.services().appInfo.app_sysMsg->ws_url = QString("wss://127.0.0.1:%1").arg(refused.serverPort());
+    auto *page = app.navigator().push<HMW_BuyChatController>(route::Chat{"DEMO08"});
+    ASSERT_SOON(!app.showsHud());
+    say(app, "有人吗");
+    ASSERT_SOON(app.toasted(kOffline, ToastKind::Warning));
+    EXPECT_TRUE(page->rows()->isEmpty());
 }
 
 TEST_F(Chat, BackWorksWhileTheServerKeepsItWaiting)

@@ -8,7 +8,9 @@ Item {
     property alias text: field.text
     property alias placeholder: field.placeholder
     property bool showsAddButton: false
-    readonly property bool sendable: text.trim() !== ""
+    // Follows the user's edits and the end of editing, not the owner: a field that its owner empties keeps
+    // the button as it was, so that a second tap at once hands the owner the empty text.
+    property bool sendable: false
 
     signal edited
     signal sendClicked
@@ -26,11 +28,21 @@ Item {
         height: 40
         radius: height / 2
         placeholder: "请输入评论..."
-        onEdited: root.edited()
+        onEdited: {
+            root.sendable = field.text !== "";
+            root.edited();
+        }
         onSubmitted: {
             if (root.sendable)
                 root.sendClicked();
         }
+    }
+    Connections {
+        function onEditingFinished() {
+            root.sendable = field.text !== "";
+        }
+
+        target: field.input
     }
     Row {
         id: buttons
