@@ -138,6 +138,37 @@ TEST_F(PagedLists, TheViewsLoadRetryRefreshAndEndByThemselves)
     }
 }
 
+TEST_F(PagedLists, TheViewsAskForTheNextPageOnlyWhenTheUserScrollsToTheEnd)
+{
+    using namespace std::chrono_literals;
+    const auto asksMore = [&](qsizetype pages) {
+        return waitUntil([&] { return pagesAsked().size() > pages; }, 300ms);
+    };
+    for (const QString view : {"WorksGrid", "WorksList"}) {
+        service.forgetRequests();
+        auto *page = app.navigator().push<WorksPage>(view, works({.end = Paging::End::Never}));
+        ASSERT_SOON(page->videos.count() == 12);
+        EXPECT_FALSE(asksMore(1)) << "a page is not asked for before the user scrolls";
+
+        answer({pageOf({})});
+        ASSERT_SOON((app.dragFrom({195, 700}, {0, -500}), pagesAsked().size() == 2));
+        ASSERT_TRUE(waitUntil([&] { return !page->videos.isLoading(); }));
+        app.settle();
+
+        auto *above = app.navigator().push<QVX_BaseViewController>("Test/Widgets");
+        app.settle();
+        above->close();
+        app.settle();
+        EXPECT_FALSE(asksMore(2)) << "a list that is shown again asks for nothing";
+
+        app.dragFrom({195, 700}, {0, -500});
+        ASSERT_SOON(pagesAsked().size() == 3);
+        EXPECT_EQ(pagesAsked(), QList({1, 2, 3})) << view.toStdString();
+        page->close();
+        app.settle();
+    }
+}
+
 TEST(ListModel, TellsViewsOfEveryChange)
 {
     struct Item {

@@ -22,14 +22,19 @@ Item {
     readonly property bool waiting: listState === PagedListBase.Refreshing || listState === PagedListBase.LoadingMore
     readonly property real headerHeight: header?.height ?? 0
     readonly property real distanceToEnd: view.originY + view.contentHeight - view.contentY - view.height
-    readonly property bool nearEnd: count > 0 && distanceToEnd < view.height / 2
+    // Where the last movement began, and whether it has asked for a page, as it may once.
+    property real movedFrom: 0
+    property bool movementAsked: false
 
     signal emptyActionClicked
 
-    // Only a page that added rows is followed up unasked, or a list that never ends would never rest.
-    function loadMoreIfNear() {
-        if (nearEnd && visible && listState === PagedListBase.Loaded)
+    // The next page is asked for only when the user scrolls to the end, by a drag or by the flick that
+    // follows it, never of itself: a list that is shown again asks for nothing.
+    function loadMoreIfScrolledToEnd() {
+        if (!movementAsked && count > 0 && view.contentY > movedFrom && distanceToEnd <= 1) {
+            movementAsked = true;
             list?.loadMore();
+        }
     }
 
     parent: view.contentItem
@@ -37,21 +42,18 @@ Item {
     y: view.originY + headerHeight
     width: view.width
     height: Math.max(placeholder.height + 2 * Theme.gapLarge, view.height - headerHeight)
-    onNearEndChanged: settle.restart()
-    onCountChanged: settle.restart()
-    onVisibleChanged: settle.restart()
 
-    // The view lays new rows out a moment after it has counted them.
-    Timer {
-        id: settle
-
-        interval: 50
-        onTriggered: root.loadMoreIfNear()
-    }
     Connections {
+        function onMovementStarted() {
+            root.movedFrom = root.view.contentY;
+            root.movementAsked = false;
+        }
+        function onDraggingChanged() {
+            if (!root.view.dragging)
+                root.loadMoreIfScrolledToEnd();
+        }
         function onMovementEnded() {
-            if (root.count > 0 && root.view.atYEnd && !root.view.atYBeginning)
-                root.list?.loadMore();
+            root.loadMoreIfScrolledToEnd();
         }
 
         target: root.view
