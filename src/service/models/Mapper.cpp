@@ -68,6 +68,20 @@ std::optional<QJsonObject> fromJson(const QJsonValue &value)
     return value.isObject() ? std::optional(value.toObject()) : std::nullopt;
 }
 
+std::optional<qint64> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    return std::trunc(number) == number && std::abs(number) < 0x1p63 ? std::optional(qint64(number))
+                                                                     : std::nullopt;
+}
+
+std::optional<QString> jsonText(const QJsonValue &value)
+{
+    return value.isString() ? std::optional(shownText(value.toString())) : std::nullopt;
+}
+
 QStringList detail::splitFieldNames(const char *names)
 {
     return QString::fromLatin1(names).remove(u' ').split(u',');

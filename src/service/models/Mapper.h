@@ -50,6 +50,12 @@ std::optional<QJsonObject> fromJson(const QJsonValue &value);
 /// `text` from the service, cut to a length that a view can take: no screen shows more.
 QString shownText(QString text);
 
+/// A field whose page names one JSON shape for it reads by that shape alone, where `fromJson` would convert:
+/// a whole JSON number (not its text, nor a fraction) ...
+std::optional<qint64> wholeNumber(const QJsonValue &value);
+/// ... or a JSON string (not a number).
+std::optional<QString> jsonText(const QJsonValue &value);
+
 namespace detail {
 
 QStringList splitFieldNames(const char *names);

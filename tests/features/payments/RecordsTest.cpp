@@ -51,6 +51,45 @@ TEST_F(Records, WithdrawalsShowTheirKindAndOnlyAFailureItsReason)
     EXPECT_TRUE(app.shows("冻结"));
 }
 
+TEST_F(Records, AStateHasItsOwnColourAndOnlyAWholeNumberNamesIt)
+{
+    const auto colourOf = [&](const QString &state, int index = 0) {
+        return app.item(state, index)->property("color").value<QColor>();
+    };
+    open<QVX_WithDrawHisController>("/app/api/withdraw/withdrawal_log_list", R"([
+        {"type": 1, "status": 1, "bank": "TRC20"},
+        {"type": "1", "status": 7, "bank": "不显示", "account": 6200},
+        {"type": 2, "status": "2", "username": "林小满"},
+        {"type": 2.5, "status": 3, "fail": "卡号有误", "order_number": 12},
+        {"status": 2}, {"status": 4}])");
+    ASSERT_SOON(app.count("打款中") == 3);
+    EXPECT_EQ(colourOf("打款中", 0), QColor(238, 192, 160));
+    EXPECT_EQ(colourOf("打款中", 1), QColor(152, 255, 96)) << "a state the page does not know";
+    EXPECT_EQ(colourOf("打款中", 2), QColor(152, 255, 96)) << "a state sent as text";
+    EXPECT_EQ(colourOf("失败"), QColor(213, 105, 95));
+    EXPECT_EQ(colourOf("已到账"), QColor(53, 188, 203));
+    EXPECT_EQ(colourOf("冻结"), QColor(Qt::white));
+    EXPECT_TRUE(app.shows("钱包名称：TRC20") && app.shows("持卡人姓名：林小满")
+                && app.shows("失败原因：卡号有误"));
+    // A kind that is no whole number names no account, and a number where a text belongs is not shown.
+    EXPECT_EQ(app.count("USDT 提现"), 1);
+    EXPECT_FALSE(app.showsTextContaining("不显示") || app.showsTextContaining("6200")
+                 || app.showsTextContaining("订单号："));
+
+    app.navigator().push<QVX_ChargeRecsController>();
+    app.settle();
+    service.faults().once("/app/api/log/viporder", Fault::data(QJsonObject{{"data", parseJson(R"([
+        {"status": 0, "trade_no": "T1"}, {"status": 1}, {"status": 2}, {}])")}}));
+    app.top<QVX_ChargeRecsController>()->pageAt(0)->property("records").value<PagedListBase *>()->refresh();
+    ASSERT_SOON(app.shows("已支付") && app.shows("已取消"));
+    EXPECT_EQ(colourOf("待支付", 0), QColor(238, 192, 160));
+    EXPECT_EQ(colourOf("待支付", 1), QColor(185, 93, 85)) << "an order without a state";
+    EXPECT_EQ(colourOf("已支付"), QColor(53, 188, 203));
+    EXPECT_EQ(colourOf("已取消"), QColor(185, 93, 85));
+    EXPECT_EQ(app.count("联系客服"), 3) << "all but the unpaid order";
+    app.screenshot("purchase-records");
+}
+
 TEST_F(Records, ABillsSignFollowsItsBalancesExactly)
 {
     open<QVX_BillListController>("/app/api/log/change", R"([
@@ -70,11 +109,13 @@ TEST_F(Records, CoinUsesAreNamedByTheirKind)
     EXPECT_FALSE(app.shows("已经到底了"));
 }
 
-TEST_F(Records, AnOrderWithoutANumberOffersHelpButNothingToCopy)
+TEST_F(Records, AnOrderWithoutANumberCopiesItsLabelAndOffersHelp)
 {
     open<QVX_ChargeRecsController>("/app/api/log/viporder", R"([{"status": 2}])");
     ASSERT_SOON(app.shows("未知项目") && app.shows("已取消") && app.shows("联系客服"));
-    EXPECT_FALSE(app.shows("复制单号"));
+    app.tap("复制单号");
+    EXPECT_EQ(app.clipboard, "订单号：");
+    EXPECT_TRUE(app.toasted("单号已复制", ToastKind::Success));
     app.tap("联系客服");
     EXPECT_THAT(supportAddress(), testing::EndsWith("&app_version=1.0.4&from_page=ChargeRecord"));
 

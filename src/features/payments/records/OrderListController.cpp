@@ -19,15 +19,17 @@ Roles<Order> orderRoles(QString (*titleOf)(const Order &))
     const auto status = [](const Order &order) {
         return order.status == Paid ? "已支付" : order.status == Cancelled ? "已取消" : "待支付";
     };
-    const auto tone = [](const Order &order) {
-        return order.status == Paid ? "good" : order.status == Unpaid ? "waiting" : "bad";
+    const auto colour = [](const Order &order) {
+        return order.status == Paid     ? QColor(53, 188, 203)
+               : order.status == Unpaid ? QColor(238, 192, 160)
+                                        : QColor(185, 93, 85);
     };
     return {{"title", titleOf},
             {"payment", payment},
             {"time", &Order::created_at},
             {"orderNumber", &Order::trade_no},
             {"status", status},
-            {"tone", tone},
+            {"statusColor", colour},
             {"offersHelp", [](const Order &order) { return order.status != Unpaid; }}};
 }
 
@@ -54,9 +56,8 @@ OrderListController::OrderListController(Context &context, Kind kind)
 
 void OrderListController::copyAction(const QString &orderNumber)
 {
-    if (orderNumber.isEmpty())
-        return;
-    services().platform.clipboard->setText(orderNumber);
+    // The row's line goes without its "订单号：", unless there is nothing after it.
+    services().platform.clipboard->setText(orderNumber.isEmpty() ? "订单号：" : orderNumber);
     showToast(ToastKind::Success, "单号已复制");
 }
 

@@ -8,6 +8,8 @@ namespace {
 
 enum WithdrawalStatus { PayingOut = 1, Credited, Failed, Frozen };
 
+// Read as the service's record defines it: the kinds and states are whole numbers and the details texts, so
+// that a number sent as text, or a text sent as a number, counts as absent.
 struct Withdrawal {
     std::optional<qint64> type;
     std::optional<QString> username;
@@ -17,10 +19,24 @@ struct Withdrawal {
     std::optional<QString> created_at;
     std::optional<QString> order_number;
     std::optional<QString> fail;
-    qint64 status = PayingOut;
-
-    FENNIQ_FIELDS(type, username, account, bank, amount, created_at, order_number, fail, status)
+    std::optional<qint64> status;
 };
+
+std::optional<Withdrawal> readWithdrawal(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    // The amount is shown as it prints, a number or a text alike.
+    return Withdrawal{.type = wholeNumber(value["type"]),
+                      .username = jsonText(value["username"]),
+                      .account = jsonText(value["account"]),
+                      .bank = jsonText(value["bank"]),
+                      .amount = fromJson<QString>(value["amount"]).value_or("0"),
+                      .created_at = jsonText(value["created_at"]),
+                      .order_number = jsonText(value["order_number"]),
+                      .fail = jsonText(value["fail"]),
+                      .status = wholeNumber(value["status"])};
+}
 
 QStringList accountLines(const Withdrawal &record)
 {
@@ -44,13 +60,17 @@ QStringList linesOf(const Withdrawal &record)
 QString statusOf(const Withdrawal &record)
 {
     static const QHash<qint64, QString> texts{{Credited, "已到账"}, {Failed, "失败"}, {Frozen, "冻结"}};
-    return texts.value(record.status, "打款中");
+    return texts.value(record.status.value_or(0), "打款中");
 }
 
-QString toneOf(const Withdrawal &record)
+// A state that the service names beyond these is still paying out, in a colour of its own.
+QColor colourOf(const Withdrawal &record)
 {
-    static const QHash<qint64, QString> tones{{Credited, "good"}, {Failed, "bad"}, {Frozen, "plain"}};
-    return tones.value(record.status, "waiting");
+    static const QHash<qint64, QColor> colours{{PayingOut, QColor(238, 192, 160)},
+                                               {Credited, QColor(53, 188, 203)},
+                                               {Failed, QColor(213, 105, 95)},
+                                               {Frozen, Qt::white}};
+    return colours.value(record.status.value_or(0), QColor(152, 255, 96));
 }
 
 Roles<Withdrawal> withdrawalRoles()
@@ -65,8 +85,13 @@ Roles<Withdrawal> withdrawalRoles()
     const auto failure = [](const Withdrawal &record) {
         return record.status == Failed ? labelled("失败原因：", record.fail) : QString();
     };
-    return {{"title", title},     {"amount", amount},   {"lines", linesOf},
-            {"failure", failure}, {"status", statusOf}, {"tone", toneOf}};
+    return {{"title", title},
+            {"amount", amount},
+            {"lines", linesOf},
+            {"failure", failure},
+            {"status", statusOf},
+            {"statusColor", colourOf},
+            {"failed", [](const Withdrawal &record) { return record.status == Failed; }}};
 }
 
 } // namespace
@@ -74,7 +99,7 @@ Roles<Withdrawal> withdrawalRoles()
 QVX_WithDrawHisController::QVX_WithDrawHisController(Context &context)
     : RecordsController(context, "Payments/WithdrawalHistoryPage")
 {
-    setList(withdrawalPaging(FindPageApi::WithDrawRecs), withdrawalRoles());
+    setList(withdrawalPaging(FindPageApi::WithDrawRecs), withdrawalRoles(), readWithdrawal);
 }
 
 } // namespace fenniq

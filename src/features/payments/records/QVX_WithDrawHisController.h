@@ -12,6 +12,11 @@ class QVX_WithDrawHisController : public fenniq::RecordsController {
 
 public:
     explicit QVX_WithDrawHisController(Context &context);
+
+private:
+    // Every appearance asks for the first page again.
+    void viewDidLoad() override {}
+    void viewWillAppear() override { records()->refresh(); }
 };
 
 } // namespace fenniq

@@ -19,6 +19,8 @@ PagedListView {
         required property string orderNumber
         required property bool offersHelp
 
+        rowHeight: 157
+        statusBold: true
         sum: payment
 
         DetailLines {
@@ -30,7 +32,6 @@ PagedListView {
             spacing: Theme.gapSmall
 
             Button {
-                visible: order.orderNumber !== ""
                 kind: Button.Outline
                 compact: true
                 text: "复制单号"

@@ -8,13 +8,15 @@ Item {
 
     required property string title
     required property string status
-    // "good", "waiting", "bad" or "plain".
-    required property string tone
+    required property color statusColor
+    property bool statusBold: false
+    // The row's height, where its page gives one; the card takes what its content needs otherwise.
+    property real rowHeight: 0
     property alias sum: sumLabel.text
     default property alias content: details.data
 
     width: ListView.view ? ListView.view.width : 0
-    height: card.y + card.height
+    height: rowHeight > 0 ? rowHeight : card.y + card.height
 
     Card {
         id: card
@@ -22,7 +24,9 @@ Item {
         x: Theme.margin
         y: Theme.gap
         width: root.width - 2 * x
-        spacing: Theme.gapSmall
+        height: root.rowHeight > 0 ? root.rowHeight - y : implicitHeight
+        padding: root.rowHeight > 0 ? Theme.gap : Theme.margin
+        spacing: root.rowHeight > 0 ? Theme.gapTiny : Theme.gapSmall
 
         RowLayout {
             width: parent.width
@@ -38,15 +42,16 @@ Item {
 
             Label {
                 text: "状态："
-                size: 13
-                color: Theme.textMuted
+                size: 14
+                bold: root.statusBold
+                color: Qt.rgba(1, 1, 1, 0.6)
             }
 
             Label {
                 text: root.status
-                size: 13
-                bold: true
-                color: root.tone === "good" ? Theme.success : root.tone === "waiting" ? Theme.gold : root.tone === "bad" ? Theme.danger : Theme.text
+                size: 14
+                bold: root.statusBold
+                color: root.statusColor
             }
         }
 

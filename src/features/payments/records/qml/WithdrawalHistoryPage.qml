@@ -22,7 +22,9 @@ Page {
             required property string amount
             required property var lines
             required property string failure
+            required property bool failed
 
+            rowHeight: failed ? 210 : 180
             sum: amount
 
             DetailLines {
