@@ -13,10 +13,13 @@ Paging ofInvitees(Paging paging)
     return paging;
 }
 
+// A time that does not read stands for today.
 QString dateOf(const Invitee &invitee)
 {
-    const auto time = serverTime(invitee.created_at.value_or(QString()));
-    return time ? serverTimeText(*time, "yyyy/MM/dd") : QString();
+    if (!invitee.created_at)
+        return {};
+    const auto time = serverTime(*invitee.created_at);
+    return serverTimeText(time.value_or(QDateTime::currentDateTime()), "yyyy/MM/dd");
 }
 
 } // namespace

@@ -69,6 +69,9 @@ public:
     void loadMore(std::function<void()> done);
     /// Forgets the rows and the request under way, as for another keyword or account.
     void reset();
+    /// Counts page 1 as passed, so that a `loadMore` before any refresh asks for page 2: for a list whose
+    /// first page only a refresh brings.
+    void passFirstPage() { m_loadedPages = std::max(m_loadedPages, 1); }
 
 signals:
     void stateChanged();

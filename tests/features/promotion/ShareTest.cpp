@@ -43,7 +43,8 @@ TEST_F(SharePage, InviteRecordsStartAtPageOneEachTimeAndUpdateTheCount)
                                                   {"nick": "乙", "created_at": "2024-02-30 10:00:00"}]})");
     app.tap("邀请记录");
     ASSERT_SOON(app.shows("2024/03/01") && app.shows("乙"));
-    EXPECT_EQ(app.texts().filter("/").size(), 1) << "an unreadable date is blank";
+    EXPECT_TRUE(app.shows(QDate::currentDate().toString("yyyy/MM/dd")))
+        << "an unreadable date stands for today";
     EXPECT_EQ(invitePagesAsked(), QList<int>({1, 2, 1}));
     EXPECT_EQ(app.services().userModel.user().invite, 7);
 }

@@ -97,15 +97,18 @@ TEST_F(Tasks, AnActivityWithGapsStaysTrueToWhatItShows)
     app.tap("banner");
     expectAndLeave("VipCentrePage");
 
+    // Without an end, the first page is passed over: the end of the list asks for the second.
     EXPECT_TRUE(invitePagesAsked().isEmpty());
-    scrollTo("invites", "晚风（示例1）");
-    EXPECT_EQ(invitePagesAsked().first(), 1);
+    scrollTo("invites", "云朵（示例21）");
+    EXPECT_EQ(invitePagesAsked().first(), 2);
+    EXPECT_EQ(app.item("taskState")->property("color").value<QColor>(), QColor(53, 188, 203)) << "已完成";
 
     service.world()->me().otherInvitees = 0;
     answerOnce(kActivity,
                R"({"end_time": "", "task_list": [{"is_ok": 2, "fulfill_number": 0, "condition": 5}]})");
     app.navigator().push(route::Activities{});
     ASSERT_SOON(app.shows("待解锁") && app.shows("还没有邀请到好友") && !app.shows("banner"));
+    EXPECT_EQ(app.item("taskState")->property("color").value<QColor>(), QColor(28, 40, 53));
     app.screenshot("activities-bare");
 }
 

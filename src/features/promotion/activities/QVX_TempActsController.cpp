@@ -39,6 +39,8 @@ QVX_TempActsController::QVX_TempActsController(Context &context)
       })
     , m_invites(context, {.end = Paging::End::Never})
 {
+    // Only an activity that names its end asks for the first page; scrolling to the end asks for the next.
+    m_invites.passFirstPage();
 }
 
 int QVX_TempActsController::currentTask() const

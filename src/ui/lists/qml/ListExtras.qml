@@ -31,7 +31,7 @@ Item {
     // The next page is asked for only when the user scrolls to the end, by a drag or by the flick that
     // follows it, never of itself: a list that is shown again asks for nothing.
     function loadMoreIfScrolledToEnd() {
-        if (!movementAsked && count > 0 && view.contentY > movedFrom && distanceToEnd <= 1) {
+        if (!movementAsked && view.contentY > movedFrom && distanceToEnd <= 1) {
             movementAsked = true;
             list?.loadMore();
         }

@@ -35,6 +35,10 @@ Flickable {
         return null;
     }
 
+    function loadMoreAtEnd() {
+        if (atYEnd && !atYBeginning)
+            list?.loadMore();
+    }
     function moveInner() {
         if (inner)
             inner.contentY = inner.originY - inner.topMargin + Math.max(0, contentY - travel);
@@ -45,10 +49,12 @@ Flickable {
     clip: true
     onContentYChanged: moveInner()
     onInnerTopChanged: afterLayout.restart()
-    onMovementEnded: {
-        if (atYEnd && !atYBeginning)
-            list?.loadMore();
+    // The next page is asked for when the user has scrolled to the end: as the drag ends there, or the flick.
+    onDraggingChanged: {
+        if (!dragging)
+            loadMoreAtEnd();
     }
+    onMovementEnded: loadMoreAtEnd()
     // Under a pinned strip, each page is as far down as the user left it.
     onInnerChanged: {
         if (!inner)

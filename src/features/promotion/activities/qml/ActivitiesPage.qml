@@ -14,8 +14,6 @@ PromotionPage {
         model: root.controller.invites
         emptyText: "还没有邀请到好友"
         emptyTop: 24
-        // An activity that names no end leaves the list unasked until the user looks for it.
-        onDragEnded: root.controller.invites.loadIfEmpty()
 
         // qmllint disable unqualified
         header: HeaderColumn {

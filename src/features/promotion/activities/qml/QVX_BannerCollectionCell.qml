@@ -11,7 +11,7 @@ Rectangle {
     required property real share
     required property bool underWay
     required property bool locked
-    readonly property color tint: locked ? Theme.textSecondary : underWay ? Theme.gold : Theme.success
+    readonly property color tint: locked ? Qt.rgba(28 / 255, 40 / 255, 53 / 255) : underWay ? Qt.rgba(238 / 255, 192 / 255, 161 / 255) : Qt.rgba(53 / 255, 188 / 255, 203 / 255)
 
     width: ListView.view.width
     height: ListView.view.height
@@ -38,11 +38,11 @@ Rectangle {
         width: 62
         height: 24
         radius: height / 2
-        color: Qt.alpha(root.tint, 0.16)
+        objectName: "taskState"
+        color: root.tint
 
         Label {
             anchors.centerIn: parent
-            color: root.tint
             size: Theme.fontSmall
             text: root.locked ? "待解锁" : root.underWay ? "进行中" : "已完成"
         }
