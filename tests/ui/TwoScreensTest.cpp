@@ -31,6 +31,49 @@ TEST_F(TwoScreens, TheCommentBarEmptiesItselfAndTheErrorViewTakesEachTapOnce)
     EXPECT_EQ(view->property("retries"), 2);
 }
 
+class ErrorViews : public Journey {};
+
+TEST_F(ErrorViews, EachFormShowsItsOwnTextsAndButtonsAndTakesATapAnywhere)
+{
+    enum Type { NoData, NoNetwork };
+    enum Form { PageEmpty, Fixed, WithText };
+    constexpr auto kOffline = "哦豁～网络跑丢了～\n请检查网络连接后重试";
+    const struct {
+        Form form;
+        Type type;
+        QStringList shown;
+        QStringList hidden;
+        bool takesTaps;
+    } cases[] = {
+        {Fixed, NoData, {"发现0条数据", "点击重试"}, {"这里还没有内容", "刷新界面"}, true},
+        {Fixed, NoNetwork, {kOffline, "点击重试"}, {"刷新界面"}, true},
+        {WithText, NoData, {"这里还没有内容", "刷新界面"}, {"点击重试", "发现0条数据"}, true},
+        {WithText, NoNetwork, {kOffline}, {"这里还没有内容", "点击重试", "刷新界面"}, true},
+        {PageEmpty, NoData, {"这里还没有内容"}, {"点击重试", "刷新界面"}, false},
+        {PageEmpty, NoNetwork, {kOffline, "点击重试"}, {"刷新界面"}, true},
+    };
+    app.start();
+    app.navigator().push<QVX_BaseViewController>("Test/ErrorViews");
+    QQuickItem *page = app.item("errorViews");
+    QQuickItem *view = app.item("errorView");
+    for (const auto &[form, type, shown, hidden, takesTaps] : cases) {
+        SCOPED_TRACE(testing::Message() << "form " << form << ", type " << type);
+        view->setProperty("form", form);
+        view->setProperty("type", type);
+        page->setProperty("taps", 0);
+        for (const QString &text : shown)
+            EXPECT_TRUE(app.shows(text)) << text.toStdString();
+        for (const QString &text : hidden)
+            EXPECT_FALSE(app.shows(text)) << text.toStdString();
+        if (app.shows("刷新界面")) {
+            app.screenshot("error-view-with-text");
+            app.tap("刷新界面");
+        }
+        app.tap(shown.first());
+        EXPECT_EQ(page->property("taps").toInt(), takesTaps ? 1 + int(app.shows("刷新界面")) : 0);
+    }
+}
+
 TEST_F(TwoScreens, OnlyALongEnoughDragTurnsTheScreenOrPullsAPageIn)
 {
     for (const auto &[distance, index] : {std::pair{-40, 0}, {-200, 1}, {-200, 1}, {200, 0}}) {

@@ -11,28 +11,40 @@ Column {
         // The text alone.
         Title
     }
+    enum Form {
+        // A page's own empty view: its picture, its text and its own button, if it has one. Without a
+        // connection it looks as with the fixed texts.
+        PageEmpty,
+        // The error view with its fixed texts and the "点击重试" button.
+        Fixed,
+        // The error view with the page's text: "刷新界面" under it, and no button without a connection.
+        WithText
+    }
 
     property int type: QVX_ErrorView.NoData
-    // These three shape the look for no data; without a `buttonText` it has no button.
-    property string text: "发现0条数据"
+    property int form: QVX_ErrorView.PageEmpty
+    // The text and the picture of a page's own empty view, or the text of the error view's text form.
+    property string text
     property string picture: "EmptyData"
+    // A page's own button, in its own empty view.
     property string buttonText
     readonly property bool offline: type === QVX_ErrorView.NoNetwork
+    readonly property bool pageEmpty: form === QVX_ErrorView.PageEmpty && type === QVX_ErrorView.NoData
 
     signal clicked
 
     width: parent ? parent.width : 0
     spacing: Theme.gap
 
-    // A page's own button stands for itself; otherwise the whole view takes the tap.
+    // The error view takes a tap anywhere, its buttons included; a page's own button stands for itself.
     TapHandler {
-        enabled: root.offline || root.type === QVX_ErrorView.Title
+        enabled: !root.pageEmpty
         onTapped: root.clicked()
     }
     Icon {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.type !== QVX_ErrorView.Title
-        name: root.offline ? "GlobalNONetwork" : root.picture
+        name: root.offline ? "GlobalNONetwork" : root.pageEmpty ? root.picture : "EmptyData"
         size: 100
     }
     Label {
@@ -41,16 +53,48 @@ Column {
         bottomPadding: Theme.gapTiny
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        color: Theme.textMuted
-        text: root.offline ? "哦豁～网络跑丢了～\n请检查网络连接后重试" : root.text
+        maximumLineCount: root.type === QVX_ErrorView.Title ? 3 : root.pageEmpty ? 10 : 2
+        size: root.pageEmpty ? Theme.fontBody : 13
+        color: root.pageEmpty ? Theme.textMuted : Qt.rgba(1, 1, 1, 0.8)
+        text: root.offline ? "哦豁～网络跑丢了～\n请检查网络连接后重试" : root.form === QVX_ErrorView.Fixed && root.type === QVX_ErrorView.NoData ? "发现0条数据" : root.text
     }
     Button {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.max(120, implicitWidth)
         height: 40
-        visible: text !== ""
+        visible: root.pageEmpty && text !== ""
         fontSize: Theme.fontBody
-        text: root.offline ? "点击重试" : root.buttonText
+        text: root.buttonText
         onClicked: root.clicked()
+    }
+    // Neither of the error view's buttons acts itself: the tap goes to the whole view.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 100
+        height: 40
+        radius: 20
+        visible: root.type !== QVX_ErrorView.Title && (root.form === QVX_ErrorView.Fixed || (root.offline && root.form === QVX_ErrorView.PageEmpty))
+        color: Qt.rgba(213 / 255, 105 / 255, 95 / 255)
+
+        Label {
+            anchors.centerIn: parent
+            text: "点击重试"
+        }
+    }
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 101
+        height: 40
+        radius: 20
+        visible: root.form === QVX_ErrorView.WithText && root.type === QVX_ErrorView.NoData
+        color: Theme.background
+        border.width: 1
+        border.color: Qt.rgba(17 / 255, 118 / 255, 242 / 255)
+
+        Label {
+            anchors.centerIn: parent
+            size: 13
+            text: "刷新界面"
+        }
     }
 }
