@@ -37,6 +37,7 @@ TEST_F(Binding, AnInviteCodeIsBoundOnce)
 {
     app.start();
     app.navigator().push(route::BindInviteCode{});
+    EXPECT_TRUE(app.shows("    请填写邀请码"));
     app.screenshot("invite-code");
     const auto confirm = [&](const QString &code) {
         app.type("inviteCodeTf", code);

@@ -107,6 +107,14 @@ TEST_F(Records, CoinUsesAreNamedByTheirKind)
     app.screenshot("coin-uses");
     EXPECT_EQ(sent("/app/api/log/coinsmore")["page_size"], 20);
     EXPECT_FALSE(app.shows("已经到底了"));
+
+    service.faults().once("/app/api/log/coinsmore", Fault::data(QJsonObject{{"data", parseJson(R"([
+        {"coin_type": 12, "amount": -5, "amount_log": 95}, {"coin_type": 13}, {"coin_type": "12"}])")}}));
+    app.top<QVX_CoinUseRecsController>()->records()->refresh();
+    ASSERT_SOON(app.shows("私聊扣金币") && app.shows("-5") && app.shows("95"));
+    app.settle();
+    EXPECT_EQ(app.count("慈善事业"), 2) << "an unknown kind, and one sent as text";
+    EXPECT_EQ(app.count("0"), 4);
 }
 
 TEST_F(Records, AnOrderWithoutANumberCopiesItsLabelAndOffersHelp)
@@ -122,6 +130,16 @@ TEST_F(Records, AnOrderWithoutANumberCopiesItsLabelAndOffersHelp)
     app.navigator().push<QVX_CoinHisController>();
     app.tap("联系客服");
     EXPECT_THAT(supportAddress(), testing::EndsWith("&from_page=TransferCoinDetail"));
+}
+
+TEST_F(Records, ATransferShowsOnlyWholeNumbers)
+{
+    open<QVX_CoinHisController>("/app/api/withdraw/balance_change_coin_list", R"([
+        {"coins": 500, "amount": 50, "updated_at": 123}, {"coins": "600", "amount": 12.5}])");
+    ASSERT_SOON(app.shows("123") && app.shows("-50") && app.shows("+500"));
+    app.settle();
+    EXPECT_TRUE(app.shows("0.00") && app.shows("2008/8/8"));
+    EXPECT_FALSE(app.showsTextContaining("600") || app.showsTextContaining("12.5"));
 }
 
 TEST_F(Records, AFullPageIsFollowedByTheNext)
@@ -141,8 +159,9 @@ TEST_F(Records, AFullPageIsFollowedByTheNext)
         {"/app/api/log/change", 12, [&] { pages.push<QVX_BillListController>(); }},
         {"/app/api/withdraw/withdrawal_log_list", 12, [&] { pages.push<QVX_WithDrawHisController>(); }},
         {"/app/api/withdraw/balance_change_coin_list", 12, [&] { pages.push<QVX_CoinHisController>(); }}};
+    // The transfers show only numbers: the last page's are 1999.
     const auto page = [](int size, const QString &time) {
-        const QVariantMap record{{"created_at", time}, {"updated_at", time}};
+        const QVariantMap record{{"created_at", time}, {"updated_at", time == "去年" ? 1999 : 2024}};
         return Fault::data(QJsonObject{{"data", QJsonArray::fromVariantList(QVariantList(size, record))}});
     };
     for (const auto &[path, pageSize, openList] : lists) {
@@ -152,7 +171,8 @@ TEST_F(Records, AFullPageIsFollowedByTheNext)
         service.faults().once(path, page(1, "去年"));
         openList();
         app.settle();
-        ASSERT_SOON((app.dragFrom({195, 780}, {0, -600}), app.showsTextContaining("去年")));
+        ASSERT_SOON(
+            (app.dragFrom({195, 780}, {0, -600}), app.showsTextContaining("去年") || app.shows("1999")));
         EXPECT_EQ(service.requests(path).at(1).parameters["page"], 2);
         EXPECT_EQ(sent(path)["page_size"], pageSize);
         app.tap("back");

@@ -20,7 +20,9 @@ Roles<HomeVideoModel> tileRoles()
     Roles<HomeVideoModel> roles = videoTileRoles();
     roles.removeIf([](const auto &role) { return role.name == "likeText"; });
     roles.emplaceBack("likeText", [](const HomeVideoModel &video) {
-        return video.like > 10000 ? formatCount(*video.like) : QString::number(video.like.value_or(0));
+        // Six decimals, as the tag's grid has always written them: 12345 is 1.234500W.
+        return video.like > 10000 ? QString::number(double(*video.like) / 10000, 'f', 6) + "W"
+                                  : QString::number(video.like.value_or(0));
     });
     return roles;
 }

@@ -39,7 +39,7 @@ private:
 
     const QString m_tagId;
     QString m_title;
-    QString m_description;
+    QString m_description = "这是内容，随便写就可以，符合标签类型";
     bool m_collected = false;
     PagedList<HomeVideoModel> m_videos;
     RequestHandle m_detail;

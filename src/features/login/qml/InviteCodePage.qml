@@ -27,7 +27,7 @@ Page {
             opacity: enabled ? 1 : 0.6
             icon: "loginInvite"
             text: root.controller.boundCode
-            placeholder: "请填写邀请码"
+            placeholder: "    请填写邀请码"
             onSubmitted: root.controller.saveBtnClick(text)
         }
         Card {
