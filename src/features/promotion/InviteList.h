@@ -7,8 +7,6 @@ namespace fenniq {
 struct Invitee {
     std::optional<QString> created_at;
     std::optional<QString> nick;
-
-    FENNIQ_FIELDS(created_at, nick)
 };
 
 /// The users whom this account has invited, with the roles "date" and "nick".

@@ -40,7 +40,8 @@ TEST_F(SharePage, InviteRecordsStartAtPageOneEachTimeAndUpdateTheCount)
     app.tap("close");
 
     answerOnce(kInvites, R"({"total": 7, "data": [{"nick": "甲", "created_at": "2024-03-01 23:59:00"},
-                                                  {"nick": "乙", "created_at": "2024-02-30 10:00:00"}]})");
+                                                  {"nick": "乙", "created_at": "2024-02-30 10:00:00"},
+                                                  {"nick": 7, "created_at": 20240301}]})");
     app.tap("邀请记录");
     ASSERT_SOON(app.shows("2024/03/01") && app.shows("乙"));
     EXPECT_TRUE(app.shows(QDate::currentDate().toString("yyyy/MM/dd")))
