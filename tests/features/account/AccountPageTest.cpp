@@ -75,6 +75,10 @@ TEST_F(AccountPage, LikedVideosGoPastOnePageAndIntoThePager)
     openAccount();
     ASSERT_SOON(app.shows("我的喜欢30") && app.shows("我的购买2"));
     app.screenshot("account");
+    // Five entries to a row on a phone, the other three below.
+    const auto top = [&](const QString &entry) { return app.item(entry)->mapToScene({}).y(); };
+    EXPECT_EQ(top("提现管理"), top("任务中心"));
+    EXPECT_GT(top("领取身份卡"), top("任务中心"));
 
     ASSERT_SOON((app.dragFrom({195, 700}, {0, -560}), list(0).count() == 30));
     app.screenshot("account-liked");
