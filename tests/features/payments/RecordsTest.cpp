@@ -49,6 +49,14 @@ TEST_F(Records, WithdrawalsShowTheirKindAndOnlyAFailureItsReason)
     app.top<QVX_WithDrawHisController>()->records()->refresh();
     ASSERT_SOON(app.toasted("请稍后", ToastKind::Error));
     EXPECT_TRUE(app.shows("冻结"));
+
+    // Each appearance asks for the first page again.
+    const qsizetype asked = service.count(path);
+    app.navigator().push<QVX_CoinHisController>();
+    app.settle();
+    app.tap("back");
+    ASSERT_SOON(service.count(path) == asked + 1);
+    EXPECT_EQ(service.requests(path).last().parameters["page"], 1);
 }
 
 TEST_F(Records, AStateHasItsOwnColourAndOnlyAWholeNumberNamesIt)
@@ -97,6 +105,7 @@ TEST_F(Records, ABillsSignFollowsItsBalancesExactly)
         {"amount": "0", "before_amount": "10", "after_amount": "10"},
         {"amount": "5", "before_amount": "5"}])");
     ASSERT_SOON(app.shows("-1金币") && app.shows("+0金币") && app.shows("-5金币") && app.shows("余额0金币"));
+    app.screenshot("bills");
 }
 
 TEST_F(Records, CoinUsesAreNamedByTheirKind)
@@ -111,10 +120,9 @@ TEST_F(Records, CoinUsesAreNamedByTheirKind)
     service.faults().once("/app/api/log/coinsmore", Fault::data(QJsonObject{{"data", parseJson(R"([
         {"coin_type": 12, "amount": -5, "amount_log": 95}, {"coin_type": 13}, {"coin_type": "12"}])")}}));
     app.top<QVX_CoinUseRecsController>()->records()->refresh();
-    ASSERT_SOON(app.shows("私聊扣金币") && app.shows("-5") && app.shows("95"));
-    app.settle();
-    EXPECT_EQ(app.count("慈善事业"), 2) << "an unknown kind, and one sent as text";
-    EXPECT_EQ(app.count("0"), 4);
+    // An unknown kind, and one sent as text, show what a new row shows; so do absent amounts.
+    ASSERT_SOON(app.shows("私聊扣金币") && app.shows("-5") && app.shows("95") && app.count("慈善事业") == 2
+                && app.count("0") == 4);
 }
 
 TEST_F(Records, AnOrderWithoutANumberCopiesItsLabelAndOffersHelp)

@@ -1,11 +1,14 @@
 import QtQuick
 import Fenniq.Ui
 
-// A page of lists side by side, under a strip of their titles.
+// A page of lists side by side, under a strip of their titles and perhaps a band.
 Page {
     id: root
 
     required property VCPageController controller
+    readonly property alias strip: strip
+    // A band between the strip and the lists, where the page has one.
+    property real bandHeight: 0
 
     owner: controller
     bar.showsLine: false
@@ -14,18 +17,23 @@ Page {
         id: strip
 
         pager: root.controller
-        config.isAverageWith: true
-        config.leftRightMargin: 64
-        config.lineImage: "pageLineBg"
     }
 
     Separator {
         anchors.bottom: strip.bottom
+        visible: root.bandHeight === 0
+    }
+
+    Rectangle {
+        anchors.top: strip.bottom
+        width: root.width
+        height: root.bandHeight
+        color: Qt.rgba(1, 1, 1, 0.1)
     }
 
     PagingView {
         anchors.fill: parent
-        anchors.topMargin: strip.height
+        anchors.topMargin: strip.height + root.bandHeight
         pager: root.controller
     }
 }
