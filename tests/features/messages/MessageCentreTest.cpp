@@ -44,6 +44,11 @@ TEST_F(MessageCentre, LeadsToTheInteractionsTheNoticesAndTheBannersPage)
 
     app.tap("系统消息");
     ASSERT_SOON(app.shows("私信小贴士") && app.showsTextContaining("示例作者会自动回复你"));
+    const QStringList notice = app.texts().filter("示例作者会自动回复你");
+    ASSERT_EQ(notice.size(), 1);
+    EXPECT_TRUE(
+        notice.first().contains(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n \\S")))
+        << "the notice's time, a line break and a blank, then its text: " << notice.first().toStdString();
     app.screenshot("notices");
     app.tap("back");
     app.settle();

@@ -1,7 +1,7 @@
 import QtQuick
 import Fenniq.Ui
 
-// A notice, on a card as tall as its text.
+// A notice, on a card as tall as its text: its subject, and under it one text of its time and its body.
 Item {
     id: root
 
@@ -10,42 +10,37 @@ Item {
     required property string body
 
     width: ListView.view.width
-    height: card.y + card.height
+    height: card.height + 16
 
-    Card {
+    Rectangle {
         id: card
 
-        x: Theme.margin
-        y: Theme.gap
-        width: root.width - 2 * x
-        spacing: Theme.gapSmall
+        x: 8
+        y: 8
+        width: root.width - 16
+        height: description.y + description.height + 12
         radius: 15
-        color: Theme.notice
+        color: Qt.rgba(51 / 255, 72 / 255, 93 / 255)
 
         Label {
+            id: title
+
+            y: 8
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            maximumLineCount: 2
-            size: Theme.fontLarge
-            bold: true
+            size: 16
             text: root.subject
         }
-        Separator {
-        }
         Label {
-            width: parent.width
-            maximumLineCount: 1
-            size: Theme.fontSmall
-            opacity: 0.6
-            text: root.time
-        }
-        Label {
-            width: parent.width
+            id: description
+
+            x: 15
+            y: title.y + Math.max(22, title.height) + 8
+            width: parent.width - 30
             wrapMode: Text.Wrap
-            lineHeight: 1.1
-            opacity: 0.8
-            text: root.body
+            color: Qt.rgba(1, 1, 1, 0.6)
+            text: root.time + "\n " + root.body
         }
     }
 }
