@@ -39,7 +39,7 @@ QSslConfiguration selfSigned()
         write(bio);
         char *data = nullptr;
         const long size = BIO_get_mem_data(bio, &data);
-        const QByteArray text(data, size);
+        QByteArray text(data, size);
         BIO_free(bio);
         return text;
     };
