@@ -23,6 +23,10 @@ Pressable {
     property color textColor: kind === Button.Gold ? Theme.textOnGold : Theme.text
     property real padding: compact || kind === Button.Plain ? Theme.gap : Theme.gapLarge
     readonly property bool filled: kind === Button.Primary || kind === Button.Gold
+    // The colour of an unfilled pill, and the two ends of a filled one's gradient.
+    property color fillColor: kind === Button.Floating ? Theme.cardRaised : Theme.fill
+    property color sweepFrom: kind === Button.Gold ? Theme.gold : Theme.accent
+    property color sweepTo: kind === Button.Gold ? Theme.goldEnd : Theme.accentEnd
 
     implicitWidth: label.implicitWidth + (icon ? glyph.width + row.spacing : 0) + 2 * padding
     implicitHeight: compact ? 30 : 46
@@ -32,7 +36,7 @@ Pressable {
         anchors.fill: parent
         visible: root.kind !== Button.Plain
         radius: height / 2
-        color: root.kind === Button.Outline ? "transparent" : root.kind === Button.Floating ? Theme.cardRaised : Theme.fill
+        color: root.kind === Button.Outline ? "transparent" : root.fillColor
         border.width: root.kind === Button.Outline ? 1 : 0
         border.color: Theme.outline
         gradient: root.filled ? sweep : null
@@ -40,8 +44,8 @@ Pressable {
         Sweep {
             id: sweep
 
-            from: root.kind === Button.Gold ? Theme.gold : Theme.accent
-            to: root.kind === Button.Gold ? Theme.goldEnd : Theme.accentEnd
+            from: root.sweepFrom
+            to: root.sweepTo
         }
     }
 

@@ -38,11 +38,13 @@ RowLayout {
     Icon {
         name: "level_iocn_income.png"
         size: 15
-        color: Theme.gold
+        color: income.color
     }
     Label {
+        id: income
+
         text: root.income
-        color: Theme.gold
-        size: 13
+        color: Qt.rgba(1, 181 / 255, 40 / 255, 1)
+        size: 12
     }
 }

@@ -18,6 +18,8 @@ Page {
     BottomBar {
         id: foot
 
+        color: Qt.rgba(51 / 255, 55 / 255, 93 / 255, 1)
+
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
 
@@ -34,15 +36,26 @@ Page {
 
                     spacing: Theme.gapTiny
 
-                    Icon {
-                        name: root.controller.agreed ? "iocn_1" : "checkOff"
-                        size: 20
+                    Item {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 11
+                        height: 11
+
+                        Icon {
+                            anchors.fill: parent
+                            visible: root.controller.agreed
+                            name: "iocn_1"
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            visible: !root.controller.agreed
+                            color: Qt.rgba(81 / 255, 95 / 255, 236 / 255, 1)
+                        }
                     }
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "我已阅读并同意"
-                        color: Theme.textSecondary
-                        size: 13
+                        size: 12
                     }
                 }
             }
@@ -51,13 +64,19 @@ Page {
                 kind: Button.Plain
                 compact: true
                 padding: Theme.gapTiny
-                textColor: Theme.accent
+                fontSize: 12
+                textColor: Qt.rgba(254 / 255, 44 / 255, 85 / 255, 1)
                 text: "《上传须知》"
                 onClicked: root.controller.goWe()
             }
         }
         Button {
-            width: parent.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(320, parent.width)
+            implicitHeight: 40
+            fontSize: 16
+            sweepFrom: Qt.rgba(81 / 255, 95 / 255, 236 / 255, 1)
+            sweepTo: Qt.rgba(254 / 255, 44 / 255, 85 / 255, 1)
             text: "上传"
             onClicked: root.controller.submitUpload()
         }

@@ -24,6 +24,9 @@ Page {
         width: parent.width
         height: foot.y
         model: root.controller.videos
+        spacing: 8
+        margin: 8
+        topMargin: 20
         tileHeight: tileWidth
         emptyText: root.controller.importing ? "" : "还没有导入视频\n从相册或文件中选择一个吧"
         emptyAction: "选择视频"
@@ -66,6 +69,8 @@ Page {
     BottomBar {
         id: foot
 
+        color: Qt.rgba(51 / 255, 55 / 255, 93 / 255, 1)
+
         RowLayout {
             width: parent.width
             visible: root.controller.importing
@@ -101,7 +106,7 @@ Page {
                     Layout.maximumWidth: 90
                     text: root.controller.nick
                     maximumLineCount: 1
-                    bold: true
+                    size: 14
                 }
                 Detail {
                     text: root.controller.quotaText
@@ -109,16 +114,19 @@ Page {
                 Label {
                     Layout.maximumWidth: 90
                     text: root.controller.levelText
-                    color: Theme.textSecondary
-                    size: Theme.fontSmall
+                    color: Qt.rgba(1, 1, 1, 0.8)
+                    size: 12
                 }
                 Detail {
                     text: root.controller.sizeText
                 }
             }
             Button {
-                implicitWidth: 88
-                implicitHeight: 40
+                implicitWidth: 98
+                implicitHeight: 32
+                kind: Button.Secondary
+                fillColor: Qt.rgba(53 / 255, 188 / 255, 203 / 255, 1)
+                fontSize: 14
                 text: "上传"
                 onClicked: root.controller.goUpVC()
             }
@@ -128,7 +136,7 @@ Page {
     component Detail: Label {
         Layout.fillWidth: true
         maximumLineCount: 1
-        color: Theme.textMuted
-        size: Theme.fontSmall
+        color: Qt.rgba(1, 1, 1, 0.6)
+        size: 12
     }
 }
