@@ -2,6 +2,8 @@
 
 #include "features/creator/form/QVX_UpSelDetailController.h"
 
+#include <QJsonDocument>
+
 namespace fenniq::test {
 namespace {
 
@@ -39,17 +41,36 @@ TEST_F(Selection, KeepsEachVideoOnceAndRemovesItsCopiesOnLeaving)
 TEST_F(Selection, TheDailyLimitKeepsTheFormShut)
 {
     const QString path = own("a.mp4", clip());
-    for (const auto &[quota, warning] :
-         {std::pair{QJsonObject{{"is_can_upload", false}, {"today_video", 5}, {"day_max_video", 5}},
-                    "今日达到上传限制"},
-          {QJsonObject{{"today_video", 5}, {"day_max_video", 5}}, "今日达到上传限制数量"}}) {
+    // A count only counts as one when it is a whole number; a refusal only when it is a Boolean.
+    const struct {
+        QJsonObject quota;
+        QString warning; ///< Empty when the form opens.
+    } cases[] = {
+        {{{"is_can_upload", false}, {"today_video", 1}, {"day_max_video", 5}}, "今日达到上传限制"},
+        {{{"today_video", 5}, {"day_max_video", 5}}, "今日达到上传限制数量"},
+        {{{"today_video", 6}, {"day_max_video", 5}}, "今日达到上传限制数量"},
+        {{{"is_can_upload", 0}, {"today_video", 4}, {"day_max_video", 5}}, ""},
+        {{{"today_video", "5"}, {"day_max_video", "5"}}, ""},
+        {{{"today_video", 5.5}, {"day_max_video", 5}}, ""},
+        {{{"today_video", 5}}, ""},
+    };
+    for (const auto &[quota, warning] : cases) {
         service.faults().once("/app/api/creator/today/video", Fault::data(quota));
+        app.toasts.clear();
         openForm(path);
-        EXPECT_TRUE(app.toasted(warning, ToastKind::Warning));
+        if (warning.isEmpty()) {
+            EXPECT_TRUE(app.top<QVX_UpSelDetailController>()) << QJsonDocument(quota).toJson().constData();
+            app.tap("back");
+            app.settle();
+        } else {
+            EXPECT_TRUE(app.toasted(warning, ToastKind::Warning))
+                << QJsonDocument(quota).toJson().constData();
+            EXPECT_FALSE(app.top<QVX_UpSelDetailController>());
+        }
         app.tap("back");
         app.settle();
     }
-    EXPECT_EQ(service.count(kSettings), 0);
+    EXPECT_EQ(service.count(kSettings), 4);
 }
 
 class Form : public Creating {

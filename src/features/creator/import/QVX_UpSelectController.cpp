@@ -184,9 +184,11 @@ void QVX_UpSelectController::goUpVC()
     const QJsonObject quota = m_quota.value_or(QJsonObject());
     if (!quota["is_can_upload"].toBool(true))
         return showToast(ToastKind::Warning, "今日达到上传限制");
-    const QJsonValue today = quota["today_video"];
-    const QJsonValue most = quota["day_max_video"];
-    if (today.isDouble() && most.isDouble() && today.toDouble() >= most.toDouble())
+    // Only whole numbers count, not the texts that spell them.
+    constexpr qint64 kNotWhole = std::numeric_limits<qint64>::min();
+    const qint64 today = quota["today_video"].toInteger(kNotWhole);
+    const qint64 most = quota["day_max_video"].toInteger(kNotWhole);
+    if (today != kNotWhole && most != kNotWhole && today >= most)
         return showToast(ToastKind::Warning, "今日达到上传限制数量");
     navigator().present<QVX_UpSelDetailController>(*video);
 }
