@@ -18,8 +18,10 @@ Page {
     BottomBar {
         id: foot
 
-        Button {
-            width: parent.width
+        color: Qt.rgba(51 / 255, 55 / 255, 93 / 255, 1)
+
+        PanelButton {
+            anchors.horizontalCenter: parent.horizontalCenter
             text: "同意"
             onClicked: root.controller.ty()
         }

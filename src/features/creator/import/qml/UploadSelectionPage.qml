@@ -121,12 +121,7 @@ Page {
                     text: root.controller.sizeText
                 }
             }
-            Button {
-                implicitWidth: 98
-                implicitHeight: 32
-                kind: Button.Secondary
-                fillColor: Qt.rgba(53 / 255, 188 / 255, 203 / 255, 1)
-                fontSize: 14
+            PanelButton {
                 text: "上传"
                 onClicked: root.controller.goUpVC()
             }
