@@ -9,6 +9,12 @@ Pressable {
     property real maximumWidth: 240
     property alias icon: glyph.name
     readonly property real iconRoom: icon ? glyph.size : 0
+    // The look, where a page's layout names its own.
+    property real radius: height / 2
+    property color selectedColor: Qt.alpha(Theme.accent, 0.2)
+    property color selectedBorder: Theme.accent
+    property color textColor: Theme.textSecondary
+    property int fontSize: 13
 
     implicitWidth: Math.min(label.implicitWidth + iconRoom + 28, maximumWidth)
     implicitHeight: 32
@@ -16,10 +22,10 @@ Pressable {
 
     Rectangle {
         anchors.fill: parent
-        radius: height / 2
-        color: root.selected ? Qt.alpha(Theme.accent, 0.2) : Theme.fill
+        radius: root.radius
+        color: root.selected ? root.selectedColor : Theme.fill
         border.width: root.selected ? 1 : 0
-        border.color: Theme.accent
+        border.color: root.selectedBorder
     }
     Icon {
         id: glyph
@@ -37,8 +43,8 @@ Pressable {
         anchors.horizontalCenterOffset: root.iconRoom / 2
         width: Math.min(implicitWidth, root.width - root.iconRoom - Theme.margin)
         text: root.text
-        color: root.selected ? Theme.text : Theme.textSecondary
+        color: root.selected ? Theme.text : root.textColor
         maximumLineCount: 1
-        size: 13
+        size: root.fontSize
     }
 }

@@ -108,7 +108,7 @@ ScrollColumn {
 
         Flow {
             width: parent.width
-            spacing: Theme.gapSmall
+            spacing: 10
 
             Repeater {
                 model: root.entries.tags
@@ -118,6 +118,12 @@ ScrollColumn {
                     required property string title
                     required property bool chosen
 
+                    implicitHeight: 28
+                    radius: 4
+                    selectedColor: Qt.rgba(81 / 255, 95 / 255, 236 / 255, 1)
+                    selectedBorder: selectedColor
+                    textColor: Theme.text
+                    fontSize: 12
                     icon: "iocn_biaoqian.png"
                     text: title
                     selected: chosen
