@@ -1,40 +1,31 @@
 #include "platform/desktop/DesktopCamera.h"
 
-#include <QCamera>
+#include <QCoreApplication>
 #include <QDir>
-#include <QMediaCaptureSession>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <QLibrary>
 
 namespace fenniq {
 namespace {
 
-class CaptureSession final : public QObject {
+using OpenCamera = QObject *(*)(const Camera::Listener *);
+
+/// The module beside the program, where it is installed or built.
+OpenCamera findModule()
+{
+    QLibrary module(QCoreApplication::applicationDirPath() + "/" FENNIQ_MODULE_FOLDER "/fenniq_capture");
+    const auto open = reinterpret_cast<OpenCamera>(module.resolve("fenniqOpenCamera"));
+    if (!open)
+        qWarning("The camera's module is missing: %s", qPrintable(module.errorString()));
+    return open;
+}
+
+/// Stands for a camera that can't be used.
+class RefusedSession final : public QObject {
 public:
-    explicit CaptureSession(const Camera::Listener &listener)
+    explicit RefusedSession(const Camera::Listener &listener)
     {
-        connect(
-            &m_sink, &QVideoSink::videoFrameChanged, this,
-            [deliver = listener.frame](const QVideoFrame &frame) {
-                if (frame.isValid())
-                    deliver(frame.toImage());
-            },
-            Qt::QueuedConnection);
-        connect(&m_camera, &QCamera::errorOccurred, this, listener.refused, Qt::QueuedConnection);
-
-        m_pipeline.setCamera(&m_camera);
-        m_pipeline.setVideoSink(&m_sink);
-        // A device that this user may not open is not even listed.
-        if (m_camera.isAvailable())
-            m_camera.start();
-        else
-            QMetaObject::invokeMethod(this, listener.refused, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, listener.refused, Qt::QueuedConnection);
     }
-
-private:
-    QCamera m_camera;
-    QVideoSink m_sink;
-    QMediaCaptureSession m_pipeline;
 };
 
 } // namespace
@@ -46,7 +37,11 @@ bool DesktopCamera::isPresent() const
 
 std::unique_ptr<QObject> DesktopCamera::open(Listener listener)
 {
-    return std::make_unique<CaptureSession>(listener);
+    // Never unloaded: the sessions it made may outlive any one caller.
+    static const OpenCamera openCamera = findModule();
+    if (!openCamera)
+        return std::make_unique<RefusedSession>(listener);
+    return std::unique_ptr<QObject>(openCamera(&listener));
 }
 
 } // namespace fenniq

@@ -4,7 +4,7 @@
 
 namespace fenniq {
 
-/// The default video device, through Qt Multimedia, whose back end is loaded only once a camera is opened.
+/// The default video device, through Qt Multimedia, which is loaded only once a camera is opened.
 class DesktopCamera final : public Camera {
 public:
     bool isPresent() const override;
