@@ -27,13 +27,24 @@ std::optional<QString> Defaults::text(const QString &key) const
     return stored.isString() ? std::optional(stored.toString()) : std::nullopt;
 }
 
-void Defaults::setValue(const QString &key, const QJsonValue &value)
+bool Defaults::store(const QString &key, const QJsonValue &value)
 {
     if (m_values.value(key) == value)
-        return;
+        return false;
     m_values.insert(key, value); // An undefined value removes the key.
+    return true;
+}
+
+void Defaults::write() const
+{
     if (!writeFile(m_path, QJsonDocument(m_values).toJson(), FileAccess::OwnerOnly))
         qWarning("Cannot write %s", qUtf8Printable(m_path));
+}
+
+void Defaults::setValue(const QString &key, const QJsonValue &value)
+{
+    if (store(key, value))
+        write();
 }
 
 void Defaults::setText(const QString &key, const std::optional<QString> &text)
@@ -44,6 +55,15 @@ void Defaults::setText(const QString &key, const std::optional<QString> &text)
 void Defaults::remove(const QString &key)
 {
     setText(key, std::nullopt);
+}
+
+void Defaults::setTexts(const QList<std::pair<QString, std::optional<QString>>> &texts)
+{
+    bool changed = false;
+    for (const auto &[key, text] : texts)
+        changed |= store(key, text ? QJsonValue(*text) : QJsonValue(QJsonValue::Undefined));
+    if (changed)
+        write();
 }
 
 } // namespace fenniq

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace fenniq {
 
@@ -22,11 +23,17 @@ public:
     /// No text removes the key.
     void setText(const QString &key, const std::optional<QString> &text);
     void remove(const QString &key);
+    /// Several texts in one write of the file.
+    void setTexts(const QList<std::pair<QString, std::optional<QString>>> &texts);
 
     /// False when the file exists but could not be read, which is not the same as holding nothing.
     bool isIntact() const { return m_isIntact; }
 
 private:
+    /// Whether that changed anything.
+    bool store(const QString &key, const QJsonValue &value);
+    void write() const;
+
     QString m_path;
     QJsonObject m_values;
     bool m_isIntact = true;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace fenniq {
 
@@ -20,6 +21,12 @@ public:
     virtual std::optional<QString> text(const QString &key) const = 0;
     /// No text removes the key.
     virtual void setText(const QString &key, const std::optional<QString> &text) = 0;
+    /// Several texts, in one write where the store can.
+    virtual void setTexts(const QList<std::pair<QString, std::optional<QString>>> &texts)
+    {
+        for (const auto &[key, text] : texts)
+            setText(key, text);
+    }
 };
 
 } // namespace fenniq

@@ -170,8 +170,9 @@ void Session::storeToken(const std::optional<QString> &token)
                            {"device_no", deviceCode()},
                            {"device_type", kDeviceType},
                            {"version", kAppVersion}};
-    m_platform.secrets->setText(SecretKey::kTokenBlob, aesEncrypt(compactJson(blob), m_settings.payloadKey));
-    m_platform.secrets->setText(SecretKey::kRawToken, token);
+    m_platform.secrets->setTexts(
+        {{SecretKey::kTokenBlob, aesEncrypt(compactJson(blob), m_settings.payloadKey)},
+         {SecretKey::kRawToken, token}});
     m_userModel.api_token = token;
 }
 

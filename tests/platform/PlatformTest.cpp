@@ -30,8 +30,17 @@ TEST_F(Profile, KeepsDefaultsAndSecretsForTheNextRun)
     first.defaults->setText("removed", "x");
     first.defaults->remove("removed");
     first.secrets->setText("token", "secret");
+    first.defaults->setText("replaced", "old");
+    first.defaults->setTexts(
+        {{"replaced", "new"}, {"text", std::nullopt}, {"text", "搜索"}, {"batch", "批"}});
+    first.secrets->setText("gone", "secret");
+    first.secrets->setTexts({{"gone", std::nullopt}, {"blob", "secret blob"}});
 
     const Platform second = start();
+    EXPECT_EQ(second.defaults->text("replaced"), "new");
+    EXPECT_EQ(second.defaults->text("batch"), "批");
+    EXPECT_EQ(second.secrets->text("gone"), std::nullopt);
+    EXPECT_EQ(second.secrets->text("blob"), "secret blob");
     EXPECT_EQ(second.defaults->text("text"), "搜索");
     EXPECT_EQ(second.defaults->value("number"), 1234);
     EXPECT_EQ(second.defaults->text("number"), std::nullopt);

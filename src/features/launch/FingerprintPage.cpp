@@ -23,8 +23,8 @@ QString FingerprintPage::run(Defaults &defaults)
     if (script.isEmpty() || engine.evaluate(script).isError())
         qWarning("The fingerprint page did not run");
 
-    defaults.setText(DefaultsKey::kWebPrint, page.m_fingerprint);
-    defaults.setText(DefaultsKey::kUserWebPrint, page.m_fingerprint);
+    defaults.setTexts(
+        {{DefaultsKey::kWebPrint, page.m_fingerprint}, {DefaultsKey::kUserWebPrint, page.m_fingerprint}});
     return page.m_fingerprint;
 }
 

@@ -30,8 +30,8 @@ void StartUp::start()
 {
     Services &services = m_context.services;
     readInstallAttribution(services.platform);
-    services.platform.defaults->setText(DefaultsKey::kLaunched, "1");
-    services.platform.defaults->remove(DefaultsKey::kVipActivity);
+    services.platform.defaults->setTexts(
+        {{DefaultsKey::kLaunched, "1"}, {DefaultsKey::kVipActivity, std::nullopt}});
     m_package.discardIfOutdated();
     showLaunchScreen();
     lookUpPublicIP();

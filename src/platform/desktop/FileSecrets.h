@@ -19,6 +19,10 @@ public:
     {
         m_file.setText(key, text);
     }
+    void setTexts(const QList<std::pair<QString, std::optional<QString>>> &texts) override
+    {
+        m_file.setTexts(texts);
+    }
 
 private:
     Defaults m_file;
