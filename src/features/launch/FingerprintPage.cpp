@@ -7,13 +7,25 @@
 
 #include <QJSEngine>
 #include <QUuid>
+#include <QtConcurrent>
 
 namespace fenniq {
 
-QString FingerprintPage::run(Defaults &defaults)
+QFuture<QString> FingerprintPage::run(Defaults &defaults, QObject *context)
 {
     const QString stored = defaults.value(DefaultsKey::kUserWebPrint).toString();
-    FingerprintPage page(stored.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128) : stored);
+    const QString installationId = stored.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128) : stored;
+    QFuture<QString> script = QtConcurrent::run(&FingerprintPage::runScript, installationId);
+    // Not the future that is returned: waiting for this one on the same thread would never end.
+    script.then(context, [&defaults](const QString &fingerprint) {
+        defaults.setTexts({{DefaultsKey::kWebPrint, fingerprint}, {DefaultsKey::kUserWebPrint, fingerprint}});
+    });
+    return script;
+}
+
+QString FingerprintPage::runScript(const QString &installationId)
+{
+    FingerprintPage page(installationId);
 
     QJSEngine engine;
     QJSEngine::setObjectOwnership(&page, QJSEngine::CppOwnership);
@@ -22,9 +34,6 @@ QString FingerprintPage::run(Defaults &defaults)
     const QString script = html.section("<script>", 1).section("</script>", 0, 0);
     if (script.isEmpty() || engine.evaluate(script).isError())
         qWarning("The fingerprint page did not run");
-
-    defaults.setTexts(
-        {{DefaultsKey::kWebPrint, page.m_fingerprint}, {DefaultsKey::kUserWebPrint, page.m_fingerprint}});
     return page.m_fingerprint;
 }
 

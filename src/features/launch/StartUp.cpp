@@ -36,7 +36,13 @@ void StartUp::start()
     showLaunchScreen();
     lookUpPublicIP();
     services.session.open(this, [this](bool isOpen) { startLineTest(isOpen); });
-    m_zrprint = FingerprintPage::run(*services.platform.defaults);
+    m_zrprint = FingerprintPage::run(*services.platform.defaults, this);
+}
+
+// The script is done long before the line test, but when it is not, registration waits for it.
+QString StartUp::fingerprint()
+{
+    return m_zrprint.result();
 }
 
 void StartUp::showLaunchScreen()
@@ -93,7 +99,7 @@ void StartUp::sendDeviceRegistration()
     Services &services = m_context.services;
     const Defaults &defaults = *services.platform.defaults;
     const Request request = LoginConfigApi::registerDevice(
-        services.session.deviceCode(), md5String(m_zrprint + u'_' + m_ipstr),
+        services.session.deviceCode(), md5String(fingerprint() + u'_' + m_ipstr),
         defaults.text(DefaultsKey::kParentCode), defaults.text(DefaultsKey::kChannelCode));
     services.sender.send(request, this, [this](const Answer &answer) { handleRegistration(answer); });
 }

@@ -3,6 +3,7 @@
 #include "features/launch/LineTest.h"
 #include "features/launch/ResourcePackage.h"
 
+#include <QFuture>
 #include <QPointer>
 
 namespace fenniq {
@@ -32,6 +33,7 @@ private:
     void useLine(const QString &line);
     void requestVersionInfo();
     void sendDeviceRegistration();
+    QString fingerprint();
     void handleRegistration(const Answer &answer);
     void goToMain();
     void switchToMainInterface();
@@ -42,7 +44,7 @@ private:
     LineTest m_lineTest;
     ResourcePackage m_package;
     QPointer<ViewController> m_screen; ///< Null from the switch to the tabs on.
-    QString m_zrprint;
+    QFuture<QString> m_zrprint;
     QString m_ipstr = "8.8.8.8"; ///< Stands in for the public address until that is known.
     bool m_isRegistered = false;
     bool m_hasToldOfSignOut = false;
