@@ -2,6 +2,7 @@
 
 #include "app/routes/Bindings.h"
 #include "player/MpvLibrary.h"
+#include "service/pictures/PictureDecoder.h"
 #include "ui/navigation/QVX_BaseViewController.h"
 #include "ui/pictures/Picture.h"
 
@@ -11,6 +12,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQmlEngine>
+#include <QtConcurrent>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -67,8 +69,11 @@ AppDelegate::AppDelegate(Settings settings, Platform platform)
     m_window.engine()->addImportPath("qrc:/qt/qml");
     installPictureLoader(*m_window.engine(), m_services.pictures);
     m_window.setTitle("Fenniq");
-    // Given a file's name, QIcon would load every picture plugin.
-    m_window.setIcon(QPixmap::fromImage(m_services.pictures.loadLocalImage("appIcon")));
+    // Given a file's name, QIcon would load every picture plugin. The picture is decoded aside, as nothing of
+    // the launch waits for it.
+    QtConcurrent::run(decodePictureFile, m_services.pictures.localPath("appIcon"), PictureShape{})
+        .then(&m_window,
+              [this](const DecodedPicture &icon) { m_window.setIcon(QPixmap::fromImage(icon.image())); });
     m_window.setColor(Qt::black);
     m_window.setResizeMode(QQuickView::SizeRootObjectToView);
     m_window.resize(kWindowSize);

@@ -62,5 +62,18 @@ TEST_F(Widgets, APicturePlaysItsGifAndNeverKeepsAnEarlierOne)
     ASSERT_SOON(drawn() != frame);
 }
 
+// A hidden picture leaves its placeholder undecoded, and must still draw it once it is shown.
+TEST_F(Widgets, APlaceholderHiddenAtFirstIsDrawnOnceShown)
+{
+    QQuickItem *shown = app.item("picture");
+    auto *later = app.item("widgets")->findChild<QQuickItem *>("laterPicture");
+    ASSERT_TRUE(later);
+    const auto drawn = [&](const QQuickItem *picture) {
+        return app.grab().copy(picture->mapRectToScene(picture->boundingRect()).toRect());
+    };
+    later->setVisible(true);
+    ASSERT_SOON(drawn(later) == drawn(shown));
+}
+
 } // namespace
 } // namespace fenniq::test

@@ -43,7 +43,7 @@ Item {
         anchors.margins: Theme.gapTiny
         height: parent.height
         preventStealing: true
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: QtConstants.PointingHandCursor
         Accessible.role: Accessible.Slider
         Accessible.name: "播放进度"
         onPressed: mouse => root.player.scrubTo(mouse.x / width)

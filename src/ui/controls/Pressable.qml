@@ -33,7 +33,7 @@ Item {
         anchors.centerIn: parent
         width: Math.max(root.width, Theme.touchSize)
         height: Math.max(root.height, Theme.touchSize)
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: QtConstants.PointingHandCursor
         pressAndHoldInterval: 500
         onClicked: root.clicked()
         onPressAndHold: mouse => {

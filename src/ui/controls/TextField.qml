@@ -57,7 +57,7 @@ Rectangle {
         Accessible.name: root.placeholder
         onTextEdited: root.edited()
         Keys.onPressed: event => {
-            event.accepted = event.key === Qt.Key_Return || event.key === Qt.Key_Enter;
+            event.accepted = event.key === QtConstants.Key_Return || event.key === QtConstants.Key_Enter;
             if (event.accepted && !inputMethodComposing)
                 root.submitted();
         }

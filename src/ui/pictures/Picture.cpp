@@ -98,7 +98,9 @@ void Picture::updatePolish()
         else
             m_ticket = pictures->load(*source, wanted, [this](const auto &picture) { show(picture, true); });
     }
-    if (m_picture.isNull())
+    // Decoded on this thread, so a placeholder waits until it can be seen: many pages hold views, such as
+    // their empty state, that are hidden until needed.
+    if (m_picture.isNull() && isVisible())
         m_placeholderPicture = pictures->localPicture(m_placeholder, wanted);
     scheduleFrame();
     update();
@@ -162,9 +164,11 @@ void Picture::geometryChange(const QRectF &now, const QRectF &before)
 void Picture::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged)
+    if (change == ItemVisibleHasChanged) {
         scheduleFrame();
-    else if (change == ItemDevicePixelRatioHasChanged)
+        if (isVisible() && m_picture.isNull() && !m_placeholder.isEmpty())
+            polish();
+    } else if (change == ItemDevicePixelRatioHasChanged)
         polish();
 }
 

@@ -29,7 +29,7 @@ Page {
             titles: ["作品 18", "喜欢", "口味"]
             config.lineImage: "pageLineBg"
             config.lineSize: Qt.size(33, 6)
-            config.lineViewLocation: Qt.AlignLeft
+            config.lineViewLocation: QtConstants.AlignLeft
             onItemClicked: index => currentIndex = index
         }
         Row {
@@ -56,6 +56,15 @@ Page {
             x: Theme.margin
             width: 100
             height: 100
+            placeholder: "starHeaderPh"
+            radius: 20
+        }
+        Picture {
+            objectName: "laterPicture"
+            x: Theme.margin
+            width: 100
+            height: 100
+            visible: false
             placeholder: "starHeaderPh"
             radius: 20
         }

@@ -25,7 +25,7 @@ Column {
         height: 52
         icon: "loginPhone"
         placeholder: "请输入手机号"
-        input.inputMethodHints: Qt.ImhDialableCharactersOnly
+        input.inputMethodHints: QtConstants.ImhDialableCharactersOnly
         onSubmitted: codeTF.startEditing()
     }
     TextField {
@@ -36,7 +36,7 @@ Column {
         height: 52
         icon: "loginCode"
         placeholder: "请输入验证码"
-        input.inputMethodHints: Qt.ImhDigitsOnly
+        input.inputMethodHints: QtConstants.ImhDigitsOnly
         onSubmitted: root.submit()
 
         CountDownButton {

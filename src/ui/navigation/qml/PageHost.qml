@@ -58,7 +58,7 @@ FocusScope {
 
     MouseArea {
         anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
+        acceptedButtons: QtConstants.AllButtons
         onWheel: wheel => wheel.accepted = true
     }
 

@@ -17,8 +17,8 @@ QtObject {
     // The name of a picture to draw the line with.
     property string lineImage
     property size lineSize: Qt.size(20, 3)
-    // Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight, under the title's text.
-    property int lineViewLocation: Qt.AlignHCenter
+    // QtConstants.AlignLeft, QtConstants.AlignHCenter or QtConstants.AlignRight, under the title's text.
+    property int lineViewLocation: QtConstants.AlignHCenter
     // How far above the strip's middle the titles sit; their line follows them.
     property real titleRise: 3
 }

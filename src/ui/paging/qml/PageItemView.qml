@@ -49,7 +49,7 @@ Flickable {
                 required property int index
                 readonly property bool selected: index === root.currentIndex
                 readonly property real spare: (label.paintedWidth - settings.lineSize.width) / 2
-                readonly property real lineShift: settings.lineViewLocation === Qt.AlignLeft ? -spare : settings.lineViewLocation === Qt.AlignRight ? spare : 0
+                readonly property real lineShift: settings.lineViewLocation === QtConstants.AlignLeft ? -spare : settings.lineViewLocation === QtConstants.AlignRight ? spare : 0
 
                 width: settings.isAverageWith ? (root.width - 2 * settings.leftRightMargin) / root.titles.length : Math.max(settings.itemWidth, label.implicitWidth + 2 * Theme.gap)
                 height: root.height

@@ -95,7 +95,7 @@ ScrollColumn {
             placeholder: root.entries.pricePlaceholder
             text: root.entries.price
             input.maximumLength: 9
-            input.inputMethodHints: Qt.ImhDigitsOnly
+            input.inputMethodHints: QtConstants.ImhDigitsOnly
             onEdited: root.entries.price = text
         }
         Hint {

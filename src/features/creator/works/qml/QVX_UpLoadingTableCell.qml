@@ -46,7 +46,7 @@ Item {
                     bold: true
                 }
                 Button {
-                    Layout.alignment: Qt.AlignRight
+                    Layout.alignment: QtConstants.AlignRight
                     kind: Button.Secondary
                     compact: true
                     text: "取消"
@@ -65,7 +65,7 @@ Item {
                     size: Theme.fontSmall
                 }
                 Label {
-                    Layout.alignment: Qt.AlignRight
+                    Layout.alignment: QtConstants.AlignRight
                     text: root.progressText
                     color: Theme.textSecondary
                     size: Theme.fontSmall

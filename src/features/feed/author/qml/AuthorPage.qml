@@ -24,7 +24,7 @@ Page {
         strip.config.titleColorNormal: "#999999"
         strip.config.lineImage: "pageLineBg"
         strip.config.lineSize: Qt.size(33, 6)
-        strip.config.lineViewLocation: Qt.AlignLeft
+        strip.config.lineViewLocation: QtConstants.AlignLeft
 
         AuthorHeader {
             width: root.width

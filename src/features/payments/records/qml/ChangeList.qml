@@ -39,7 +39,7 @@ PagedListView {
             }
 
             Label {
-                Layout.alignment: Qt.AlignRight
+                Layout.alignment: QtConstants.AlignRight
                 Layout.maximumWidth: 170
                 text: change.amount
                 maximumLineCount: 1
@@ -57,7 +57,7 @@ PagedListView {
             }
 
             Label {
-                Layout.alignment: Qt.AlignRight
+                Layout.alignment: QtConstants.AlignRight
                 Layout.maximumWidth: 170
                 text: change.balance
                 maximumLineCount: 1

@@ -33,7 +33,7 @@ RowLayout {
         Layout.preferredHeight: 52
         fontSize: Theme.fontTitle
         input.readOnly: root.locked
-        input.inputMethodHints: Qt.ImhFormattedNumbersOnly
+        input.inputMethodHints: QtConstants.ImhFormattedNumbersOnly
         onEdited: root.edited()
 
         Button {
