@@ -146,6 +146,34 @@ TEST_F(Chat, HistoryComesBeforeLiveRows)
                 ElementsAre("极光那条太美了，等了多久？", "整整四个晚上，不过很值得！", "live"));
 }
 
+TEST_F(Chat, RowsAreAsTallAsTheirTextAndAPicture)
+{
+    open(app, "DEMO02");
+    ASSERT_SOON(app.count("chatRow") == 2);
+    const QString longText = QString("一段很长的话，").repeated(12);
+    const QString picture = service.url(demo::Host::Pictures, "/pictures/avatar/1.jpg");
+    push(ChatMessage::text("DEMO02", app.userCode(), longText));
+    push(ChatMessage::image("DEMO02", app.userCode(), picture));
+    ASSERT_SOON(app.count("chatRow") == 4);
+    app.screenshot("chat-rows");
+
+    const auto rowOf = [](QQuickItem *item) {
+        while (item && item->objectName() != "chatRow")
+            item = item->parentItem();
+        return item;
+    };
+    const qreal textWidth = app.window().width() - 142;
+    QQuickItem *words = app.item(longText);
+    EXPECT_EQ(words->width(), textWidth);
+    EXPECT_GT(words->property("lineCount").toInt(), 2);
+    EXPECT_EQ(rowOf(words)->height(), words->property("contentHeight").toReal() + 46);
+
+    QQuickItem *frame = app.item("chatPicture");
+    const qreal pictureHeight = std::round(textWidth * 2 / 3);
+    EXPECT_EQ(frame->size(), QSizeF(textWidth, pictureHeight));
+    EXPECT_EQ(rowOf(frame)->height(), 46 + pictureHeight + 15);
+}
+
 TEST_F(Chat, TooFewCoinsSendNothingAndKeepTheDraft)
 {
     const Conversation &rows = open(app, "DEMO08");
