@@ -1,5 +1,7 @@
 #include "features/feed/author/QVX_UserMCenterController.h"
 #include "features/messages/centre/QVX_MessageController.h"
+#include "features/messages/lists/QVX_SystemMsgController.h"
+#include "features/messages/lists/QVX_TypesMsgController.h"
 #include "features/payments/purchase/QVX_VIPCenterController.h"
 #include "support/journey/Journey.h"
 #include "support/journey/RouteSpy.h"
@@ -115,6 +117,42 @@ TEST_F(MessageCentre, WhatIsMissingOrUnreadableFallsBack)
     ASSERT_SOON(app.shows("暂无通知"));
     app.tap("back");
     ASSERT_SOON(app.toasted("服务繁忙", ToastKind::Error) && app.shows("41"));
+}
+
+TEST_F(MessageCentre, AListThatCannotBeLoadedShowsNothingAndARefusedOneItsEmptyView)
+{
+    openTab();
+    struct List {
+        const char *entry, *path, *emptyText;
+        std::function<PagedListBase *()> rows;
+    };
+    const List lists[] = {
+        {"粉丝", "/app/api/message/followed/pages", "暂无数据",
+         [&]() -> PagedListBase * {
+             auto *page = app.top<QVX_TypesMsgController>();
+             return page ? page->rows() : nullptr;
+         }},
+        {"系统消息", "/app/api/message/sys/pages", "暂无通知",
+         [&]() -> PagedListBase * {
+             auto *page = app.top<QVX_SystemMsgController>();
+             return page ? page->notices() : nullptr;
+         }},
+    };
+    for (const List &list : lists) {
+        SCOPED_TRACE(list.entry);
+        service.faults().once(list.path, Fault::drop());
+        app.tap(list.entry);
+        ASSERT_SOON(list.rows() && list.rows()->state() == PagedListBase::Failed);
+        app.settle();
+        EXPECT_FALSE(app.shows(list.emptyText) || app.showsTextContaining("网络跑丢了"));
+        app.tap("back");
+
+        service.faults().once(list.path, Fault::refuse(500, "服务繁忙"));
+        app.tap(list.entry);
+        ASSERT_SOON(app.shows(list.emptyText));
+        EXPECT_FALSE(app.toasted("服务繁忙"));
+        app.tap("back");
+    }
 }
 
 TEST_F(MessageCentre, SurvivesGarbledAnswers)

@@ -15,6 +15,7 @@ ListView {
     property alias emptyAction: extras.emptyAction
     property alias emptyTop: extras.emptyTop
     property alias refreshable: extras.refreshable
+    property alias showsFailure: extras.showsFailure
     property string endText: "已经到底了"
 
     signal emptyActionClicked

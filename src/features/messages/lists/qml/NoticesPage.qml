@@ -14,6 +14,7 @@ Page {
         anchors.fill: parent
         model: root.controller.notices
         refreshable: false
+        showsFailure: false
         emptyText: "暂无通知"
         endText: ""
 

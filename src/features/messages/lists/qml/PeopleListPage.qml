@@ -15,6 +15,7 @@ Page {
         anchors.fill: parent
         model: root.controller.rows
         refreshable: false
+        showsFailure: false
         endText: ""
 
         delegate: QVX_MsgTypeTableCell {
