@@ -172,6 +172,7 @@ TEST_F(Chat, RowsAreAsTallAsTheirTextAndAPicture)
     const qreal pictureHeight = std::round(textWidth * 2 / 3);
     EXPECT_EQ(frame->size(), QSizeF(textWidth, pictureHeight));
     EXPECT_EQ(rowOf(frame)->height(), 46 + pictureHeight + 15);
+    EXPECT_EQ(app.item("chatInput")->height(), 49);
 }
 
 TEST_F(Chat, TooFewCoinsSendNothingAndKeepTheDraft)

@@ -153,6 +153,8 @@ TEST_F(MessageCentre, AListThatCannotBeLoadedShowsNothingAndARefusedOneItsEmptyV
         EXPECT_FALSE(app.toasted("服务繁忙"));
         app.tap("back");
     }
+    EXPECT_EQ(service.requests("/app/api/message/sys/pages").last().parameters,
+              (QJsonObject{{"previous_date", ""}}));
 }
 
 TEST_F(MessageCentre, SurvivesGarbledAnswers)
