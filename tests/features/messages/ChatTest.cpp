@@ -350,6 +350,15 @@ TEST_F(Chat, ARefusedHistoryOrUploadIsTold)
     app.tap("使用照片");
     ASSERT_SOON(app.toasted("记录不可用", ToastKind::Error) && app.toasted("图片太大", ToastKind::Error));
     EXPECT_EQ(service.world()->me().coins, 100);
+
+    // Taken, but without an address: nothing is sent, nothing is said, and the row waits.
+    service.faults().once("/uploader.php", Fault::data(QJsonObject{{"link_url", 7}}));
+    sendFromAlbum();
+    ASSERT_SOON(service.count("/uploader.php") == 2 && app.services().sender.isIdle());
+    app.settle();
+    EXPECT_FALSE(app.toasted("图片上传失败"));
+    EXPECT_EQ(app.count("pending"), 2);
+    EXPECT_EQ(service.world()->me().coins, 100);
 }
 
 } // namespace
