@@ -38,6 +38,7 @@ Item {
         y: Theme.gapSmall
         size: 36
         borderWidth: 1
+        borderColor: Qt.rgba(243 / 255, 243 / 255, 243 / 255, 1)
         source: root.avatar
     }
     Label {
