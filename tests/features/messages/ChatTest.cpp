@@ -3,6 +3,7 @@
 #include "features/messages/chat/HMW_BuyChatController.h"
 #include "features/payments/purchase/QVX_MyWalletControlller.h"
 
+#include <QSignalSpy>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
@@ -298,6 +299,8 @@ TEST_F(Chat, AfterAChangeOfAccountTheNewOneSpeaksAndPays)
 TEST_F(Chat, OnlyThePeersFramesShowAndOnlyTheUsersEchoConfirms)
 {
     const Conversation &rows = open(app, "DEMO08");
+    ASSERT_SOON(app.services().sender.isIdle()); // The history is in.
+    QSignalSpy scrolls(app.top<HMW_BuyChatController>(), &HMW_BuyChatController::lastRowWanted);
     const QString me = app.userCode();
     service.world()->me().coins = 0; // The server refuses, so the row stays pending.
     say(app, "mine");
@@ -313,6 +316,9 @@ TEST_F(Chat, OnlyThePeersFramesShowAndOnlyTheUsersEchoConfirms)
         server.push(me, frame);
     ASSERT_SOON(app.shows("peer"));
     EXPECT_TRUE(app.shows("pending"));
+    EXPECT_EQ(scrolls.count(), 2); // For the peer's message and the user's echo; the others leave the list.
+    server.push(me, frameOf({"DEMO08", me}));
+    ASSERT_SOON(scrolls.count() == 3); // The peer's acknowledgement scrolls it to the end too.
 
     server.push(me, frameOf(ChatMessage::image(me, "DEMO08", "x"), "1"));
     server.push(me, frameOf({me, "DEMO08"}, id));
