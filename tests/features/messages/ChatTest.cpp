@@ -147,7 +147,7 @@ TEST_F(Chat, HistoryComesBeforeLiveRows)
                 ElementsAre("极光那条太美了，等了多久？", "整整四个晚上，不过很值得！", "live"));
 }
 
-TEST_F(Chat, RowsAreAsTallAsTheirTextAndAPicture)
+TEST_F(Chat, RowsAndBarsHaveTheirHeights)
 {
     open(app, "DEMO02");
     ASSERT_SOON(app.count("chatRow") == 2);
@@ -174,6 +174,9 @@ TEST_F(Chat, RowsAreAsTallAsTheirTextAndAPicture)
     EXPECT_EQ(frame->size(), QSizeF(textWidth, pictureHeight));
     EXPECT_EQ(rowOf(frame)->height(), 46 + pictureHeight + 15);
     EXPECT_EQ(app.item("chatInput")->height(), 49);
+    QQuickItem *title = app.item("对方");
+    EXPECT_EQ(title->property("font").value<QFont>().pixelSize(), 16);
+    EXPECT_EQ(title->parentItem()->parentItem()->height(), 20 + 36); // The bar, below a status bar of 20.
 }
 
 TEST_F(Chat, TooFewCoinsSendNothingAndKeepTheDraft)

@@ -10,6 +10,8 @@ Page {
 
     owner: controller
     title: controller.nickName
+    bar.height: Theme.statusBarHeight + 36
+    bar.titleSize: 16
 
     ListView {
         id: list
