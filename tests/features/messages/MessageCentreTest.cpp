@@ -28,6 +28,7 @@ TEST_F(MessageCentre, LeadsToTheInteractionsTheNoticesAndTheBannersPage)
     openTab();
     ASSERT_SOON(app.shows("欢迎来到 Fenniq") && app.shows("25分钟前") && app.shows("3"));
     ASSERT_SOON(app.item("messageBanner")->height() > 100);
+    EXPECT_EQ(app.item("headView")->height(), 100);
     app.screenshot("centre");
 
     const std::pair<const char *, const char *> lists[] = {
@@ -150,6 +151,7 @@ TEST_F(MessageCentre, AListThatCannotBeLoadedShowsNothingAndARefusedOneItsEmptyV
         service.faults().once(list.path, Fault::refuse(500, "服务繁忙"));
         app.tap(list.entry);
         ASSERT_SOON(app.shows(list.emptyText));
+        app.screenshot(QString("empty-") + list.entry);
         EXPECT_FALSE(app.toasted("服务繁忙"));
         app.tap("back");
     }

@@ -15,6 +15,7 @@ Page {
         model: root.controller.notices
         refreshable: false
         showsFailure: false
+        emptyTop: 60
         emptyText: "暂无通知"
         endText: ""
 

@@ -16,6 +16,7 @@ Page {
         model: root.controller.rows
         refreshable: false
         showsFailure: false
+        emptyTop: 60
         endText: ""
 
         delegate: QVX_MsgTypeTableCell {
