@@ -152,6 +152,10 @@ TEST_F(MessageCentre, AListThatCannotBeLoadedShowsNothingAndARefusedOneItsEmptyV
         app.tap(list.entry);
         ASSERT_SOON(app.shows(list.emptyText));
         app.screenshot(QString("empty-") + list.entry);
+        QQuickItem *picture = app.item("errorPicture");
+        EXPECT_EQ(picture->mapToScene({}).y(), 64 + 60); // 60 points below the bar.
+        EXPECT_EQ(picture->size(), QSizeF(80, 80));
+        EXPECT_EQ(app.item(list.emptyText)->y(), 80 + 20);
         EXPECT_FALSE(app.toasted("服务繁忙"));
         app.tap("back");
     }

@@ -19,6 +19,9 @@ Item {
     property real emptyTop: 100
     property alias emptyText: placeholder.text
     property alias emptyPicture: placeholder.picture
+    property alias emptyPictureSize: placeholder.pictureSize
+    // From the picture to the text.
+    property alias emptySpacing: placeholder.spacing
     property alias emptyAction: placeholder.buttonText
     readonly property int listState: list?.state ?? PagedListBase.Loaded
     readonly property bool waiting: listState === PagedListBase.Refreshing || listState === PagedListBase.LoadingMore

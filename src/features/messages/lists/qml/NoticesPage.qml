@@ -16,6 +16,8 @@ Page {
         refreshable: false
         showsFailure: false
         emptyTop: 60
+        emptyPictureSize: 80
+        emptySpacing: 20
         emptyText: "暂无通知"
         endText: ""
 

@@ -17,6 +17,8 @@ Page {
         refreshable: false
         showsFailure: false
         emptyTop: 60
+        emptyPictureSize: 80
+        emptySpacing: 20
         endText: ""
 
         delegate: QVX_MsgTypeTableCell {
