@@ -24,7 +24,7 @@ PictureUploadResult resultOf(const Answer &answer)
         return {.link_url = link};
     // An answer that is decrypted always says "success", even one without an address.
     const bool isExplained = !answer.message.isEmpty() && answer.message != "success";
-    return {.message = isExplained ? answer.message : "图片上传失败"};
+    return {.message = isExplained ? answer.message : "图片上传失败", .isUnnamed = answer.accepted()};
 }
 
 void send(Services &services, const QByteArray &jpeg, PicturePurpose purpose, QObject *owner,

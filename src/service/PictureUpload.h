@@ -21,6 +21,8 @@ struct PictureUploadResult {
     /// Why it did not: the server's words, or ours when nothing could be sent. Empty when the connection
     /// failed.
     QString message;
+    /// The service took the picture, yet named no address for it.
+    bool isUnnamed = false;
 };
 
 /// Sends `picture` to the picture server as a JPEG of at most 1 MiB, which is encoded off the GUI thread.

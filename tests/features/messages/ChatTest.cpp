@@ -3,6 +3,7 @@
 #include "features/messages/chat/HMW_BuyChatController.h"
 #include "features/payments/purchase/QVX_MyWalletControlller.h"
 
+#include <QSignalSpy>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
@@ -146,6 +147,38 @@ TEST_F(Chat, HistoryComesBeforeLiveRows)
                 ElementsAre("极光那条太美了，等了多久？", "整整四个晚上，不过很值得！", "live"));
 }
 
+TEST_F(Chat, RowsAndBarsHaveTheirHeights)
+{
+    open(app, "DEMO02");
+    ASSERT_SOON(app.count("chatRow") == 2);
+    const QString longText = QString("一段很长的话，").repeated(12);
+    const QString picture = service.url(demo::Host::Pictures, "/pictures/avatar/1.jpg");
+    push(ChatMessage::text("DEMO02", app.userCode(), longText));
+    push(ChatMessage::image("DEMO02", app.userCode(), picture));
+    ASSERT_SOON(app.count("chatRow") == 4);
+    app.screenshot("chat-rows");
+
+    const auto rowOf = [](QQuickItem *item) {
+        while (item && item->objectName() != "chatRow")
+            item = item->parentItem();
+        return item;
+    };
+    const qreal textWidth = app.window().width() - 142;
+    QQuickItem *words = app.item(longText);
+    EXPECT_EQ(words->width(), textWidth);
+    EXPECT_GT(words->property("lineCount").toInt(), 2);
+    EXPECT_EQ(rowOf(words)->height(), words->property("contentHeight").toReal() + 46);
+
+    QQuickItem *frame = app.item("chatPicture");
+    const qreal pictureHeight = std::round(textWidth * 2 / 3);
+    EXPECT_EQ(frame->size(), QSizeF(textWidth, pictureHeight));
+    EXPECT_EQ(rowOf(frame)->height(), 46 + pictureHeight + 15);
+    EXPECT_EQ(app.item("chatInput")->height(), 49);
+    QQuickItem *title = app.item("对方");
+    EXPECT_EQ(title->property("font").value<QFont>().pixelSize(), 16);
+    EXPECT_EQ(title->parentItem()->parentItem()->height(), 20 + 36); // The bar, below a status bar of 20.
+}
+
 TEST_F(Chat, TooFewCoinsSendNothingAndKeepTheDraft)
 {
     const Conversation &rows = open(app, "DEMO08");
@@ -269,6 +302,8 @@ TEST_F(Chat, AfterAChangeOfAccountTheNewOneSpeaksAndPays)
 TEST_F(Chat, OnlyThePeersFramesShowAndOnlyTheUsersEchoConfirms)
 {
     const Conversation &rows = open(app, "DEMO08");
+    ASSERT_SOON(app.services().sender.isIdle()); // The history is in.
+    QSignalSpy scrolls(app.top<HMW_BuyChatController>(), &HMW_BuyChatController::lastRowWanted);
     const QString me = app.userCode();
     service.world()->me().coins = 0; // The server refuses, so the row stays pending.
     say(app, "mine");
@@ -284,6 +319,9 @@ TEST_F(Chat, OnlyThePeersFramesShowAndOnlyTheUsersEchoConfirms)
         server.push(me, frame);
     ASSERT_SOON(app.shows("peer"));
     EXPECT_TRUE(app.shows("pending"));
+    EXPECT_EQ(scrolls.count(), 2); // For the peer's message and the user's echo; the others leave the list.
+    server.push(me, frameOf({"DEMO08", me}));
+    ASSERT_SOON(scrolls.count() == 3); // The peer's acknowledgement scrolls it to the end too.
 
     server.push(me, frameOf(ChatMessage::image(me, "DEMO08", "x"), "1"));
     server.push(me, frameOf({me, "DEMO08"}, id));
@@ -320,6 +358,15 @@ TEST_F(Chat, ARefusedHistoryOrUploadIsTold)
     app.tap("shutter");
     app.tap("使用照片");
     ASSERT_SOON(app.toasted("记录不可用", ToastKind::Error) && app.toasted("图片太大", ToastKind::Error));
+    EXPECT_EQ(service.world()->me().coins, 100);
+
+    // Taken, but without an address: nothing is sent, nothing is said, and the row waits.
+    service.faults().once("/uploader.php", Fault::data(QJsonObject{{"link_url", 7}}));
+    sendFromAlbum();
+    ASSERT_SOON(service.count("/uploader.php") == 2 && app.services().sender.isIdle());
+    app.settle();
+    EXPECT_FALSE(app.toasted("图片上传失败"));
+    EXPECT_EQ(app.count("pending"), 2);
     EXPECT_EQ(service.world()->me().coins, 100);
 }
 

@@ -1,5 +1,7 @@
 #include "features/feed/author/QVX_UserMCenterController.h"
 #include "features/messages/centre/QVX_MessageController.h"
+#include "features/messages/lists/QVX_SystemMsgController.h"
+#include "features/messages/lists/QVX_TypesMsgController.h"
 #include "features/payments/purchase/QVX_VIPCenterController.h"
 #include "support/journey/Journey.h"
 #include "support/journey/RouteSpy.h"
@@ -26,6 +28,7 @@ TEST_F(MessageCentre, LeadsToTheInteractionsTheNoticesAndTheBannersPage)
     openTab();
     ASSERT_SOON(app.shows("欢迎来到 Fenniq") && app.shows("25分钟前") && app.shows("3"));
     ASSERT_SOON(app.item("messageBanner")->height() > 100);
+    EXPECT_EQ(app.item("headView")->height(), 100);
     app.screenshot("centre");
 
     const std::pair<const char *, const char *> lists[] = {
@@ -115,6 +118,49 @@ TEST_F(MessageCentre, WhatIsMissingOrUnreadableFallsBack)
     ASSERT_SOON(app.shows("暂无通知"));
     app.tap("back");
     ASSERT_SOON(app.toasted("服务繁忙", ToastKind::Error) && app.shows("41"));
+}
+
+TEST_F(MessageCentre, AListThatCannotBeLoadedShowsNothingAndARefusedOneItsEmptyView)
+{
+    openTab();
+    struct List {
+        const char *entry, *path, *emptyText;
+        std::function<PagedListBase *()> rows;
+    };
+    const List lists[] = {
+        {"粉丝", "/app/api/message/followed/pages", "暂无数据",
+         [&]() -> PagedListBase * {
+             auto *page = app.top<QVX_TypesMsgController>();
+             return page ? page->rows() : nullptr;
+         }},
+        {"系统消息", "/app/api/message/sys/pages", "暂无通知",
+         [&]() -> PagedListBase * {
+             auto *page = app.top<QVX_SystemMsgController>();
+             return page ? page->notices() : nullptr;
+         }},
+    };
+    for (const List &list : lists) {
+        SCOPED_TRACE(list.entry);
+        service.faults().once(list.path, Fault::drop());
+        app.tap(list.entry);
+        ASSERT_SOON(list.rows() && list.rows()->state() == PagedListBase::Failed);
+        app.settle();
+        EXPECT_FALSE(app.shows(list.emptyText) || app.showsTextContaining("网络跑丢了"));
+        app.tap("back");
+
+        service.faults().once(list.path, Fault::refuse(500, "服务繁忙"));
+        app.tap(list.entry);
+        ASSERT_SOON(app.shows(list.emptyText));
+        app.screenshot(QString("empty-") + list.entry);
+        QQuickItem *picture = app.item("errorPicture");
+        EXPECT_EQ(picture->mapToScene({}).y(), 64 + 60); // 60 points below the bar.
+        EXPECT_EQ(picture->size(), QSizeF(80, 80));
+        EXPECT_EQ(app.item(list.emptyText)->y(), 80 + 20);
+        EXPECT_FALSE(app.toasted("服务繁忙"));
+        app.tap("back");
+    }
+    EXPECT_EQ(service.requests("/app/api/message/sys/pages").last().parameters,
+              (QJsonObject{{"previous_date", ""}}));
 }
 
 TEST_F(MessageCentre, SurvivesGarbledAnswers)

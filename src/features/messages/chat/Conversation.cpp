@@ -40,10 +40,10 @@ bool Conversation::takeFrame(const ChatFrame &frame)
     const Row row = Row::fromFrame(frame, true);
     if (isMine(row) && !frame.receive_uid.isEmpty())
         confirm(frame);
-    else if (frame.from_uid == m_peerUid && frame.content)
-        append(row);
-    else
+    else if (frame.from_uid != m_peerUid)
         return false;
+    else if (frame.content) // The peer's acknowledgements only bring the end of the conversation back.
+        append(row);
     return true;
 }
 

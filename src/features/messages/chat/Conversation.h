@@ -14,7 +14,8 @@ public:
 
     /// Puts the past messages before those that have come live.
     void takeHistory(const QJsonArray &records);
-    /// Adds the peer's message, or confirms the user's own. False for a frame of another conversation.
+    /// Adds the peer's message, or confirms the user's own. False for a frame of another conversation, which
+    /// changes nothing.
     bool takeFrame(const ChatFrame &frame);
 
     /// Whether the row's picture may be asked for with the picture header. The peer can name any address,

@@ -87,8 +87,9 @@ void HMW_BuyChatController::uploadChatImage(const QImage &image)
     emit lastRowWanted();
 
     uploadPicture(services(), image, PicturePurpose::Chat, this, [this, frame](const auto &result) mutable {
+        // A picture that was taken without an address stays pending, as one whose echo never comes.
         if (!result.link_url)
-            return showToast(ToastKind::Error, result.message);
+            return result.isUnnamed ? void() : showToast(ToastKind::Error, result.message);
         frame.content = {ChatContent::Image, *result.link_url};
         if (checkConnection())
             send(frame);

@@ -12,11 +12,16 @@ Item {
     required property PagedListBase list
     required property Item header
     property bool refreshable: true
+    // Whether a list that could not be loaded says so. Without it nothing stands in for the rows then.
+    property bool showsFailure: true
     // How far below the view's top, or its header, the empty view lies, where there is room. Its text stays
     // clear of a toast in the middle of the screen.
     property real emptyTop: 100
     property alias emptyText: placeholder.text
     property alias emptyPicture: placeholder.picture
+    property alias emptyPictureSize: placeholder.pictureSize
+    // From the picture to the text.
+    property alias emptySpacing: placeholder.spacing
     property alias emptyAction: placeholder.buttonText
     readonly property int listState: list?.state ?? PagedListBase.Loaded
     readonly property bool waiting: listState === PagedListBase.Refreshing || listState === PagedListBase.LoadingMore
@@ -75,7 +80,7 @@ Item {
         id: placeholder
 
         y: Math.min(root.emptyTop - root.view.topMargin, (root.height - height) / 2)
-        visible: root.count === 0 && !root.waiting && root.listState !== PagedListBase.Unasked && (offline || text !== "")
+        visible: root.count === 0 && !root.waiting && root.listState !== PagedListBase.Unasked && (offline ? root.showsFailure : text !== "")
         type: root.listState === PagedListBase.Failed ? QVX_ErrorView.NoNetwork : QVX_ErrorView.NoData
         text: "暂无数据"
         picture: "iocn_kongkong.png"

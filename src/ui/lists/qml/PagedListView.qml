@@ -11,10 +11,13 @@ ListView {
     // Empty for no empty view at all.
     property alias emptyText: extras.emptyText
     property alias emptyPicture: extras.emptyPicture
+    property alias emptyPictureSize: extras.emptyPictureSize
+    property alias emptySpacing: extras.emptySpacing
     // The title of a button under the empty text.
     property alias emptyAction: extras.emptyAction
     property alias emptyTop: extras.emptyTop
     property alias refreshable: extras.refreshable
+    property alias showsFailure: extras.showsFailure
     property string endText: "已经到底了"
 
     signal emptyActionClicked

@@ -26,6 +26,7 @@ Column {
     // The text and the picture of a page's own empty view, or the text of the error view's text form.
     property string text
     property string picture: "EmptyData"
+    property real pictureSize: 100
     // A page's own button, in its own empty view.
     property string buttonText
     readonly property bool offline: type === QVX_ErrorView.NoNetwork
@@ -42,10 +43,11 @@ Column {
         onTapped: root.clicked()
     }
     Icon {
+        objectName: "errorPicture"
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.type !== QVX_ErrorView.Title
         name: root.offline ? "GlobalNONetwork" : root.pageEmpty ? root.picture : "EmptyData"
-        size: 100
+        size: root.pictureSize
     }
     Label {
         x: 2 * Theme.gapLarge

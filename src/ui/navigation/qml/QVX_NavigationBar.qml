@@ -7,6 +7,7 @@ Rectangle {
 
     property alias title: titleLabel.text
     property alias titleColor: titleLabel.color
+    property alias titleSize: titleLabel.size
     property bool showsBack: true
     property bool showsLine: true
     default property alias actions: actionRow.data

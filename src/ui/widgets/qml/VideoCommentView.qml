@@ -25,7 +25,8 @@ Item {
         x: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
         width: buttons.x - x - Theme.gapTiny
-        height: 40
+        // 5 points above and below it in a lower bar.
+        height: Math.min(40, root.height - 10)
         radius: height / 2
         placeholder: "请输入评论..."
         onEdited: {

@@ -17,8 +17,10 @@ Page {
         spacing: Theme.margin
 
         QVX_MsgHeadView {
+            objectName: "headView"
             width: parent.width
-            bottomPadding: Theme.gapTiny
+            height: 100
+            topPadding: 6
             centre: root.controller
         }
         Pressable {

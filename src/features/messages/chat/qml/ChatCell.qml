@@ -14,8 +14,12 @@ Item {
     required property string message
     required property string imgUrl
     required property var imgData
+    // The widest a message's text runs, and the height of its picture.
     readonly property real maxWidth: width - 142
+    readonly property real pictureHeight: Math.round(maxWidth * 2 / 3)
     readonly property real padding: isImage ? Theme.gapTiny : Theme.gap
+    // The height of the text, of none when a picture comes without one.
+    readonly property real textHeight: words.text === "" ? 0 : words.contentHeight
 
     // With the picture's place in the window.
     signal pictureClicked(rect frame)
@@ -25,18 +29,21 @@ Item {
         return mine ? width - distance - itemWidth : distance;
     }
 
-    height: bubble.y + bubble.height + 10
+    // The text's height and 46, and for a picture its height and 15 more.
+    objectName: "chatRow"
+    height: textHeight + 46 + (isImage ? pictureHeight + 15 : 0)
 
     Avatar {
         x: root.fromEdge(Theme.gap, width)
-        y: Theme.gap
+        y: Theme.gapSmall
         size: 36
         borderWidth: 1
+        borderColor: Qt.rgba(243 / 255, 243 / 255, 243 / 255, 1)
         source: root.avatar
     }
     Label {
         x: root.fromEdge(58, width)
-        y: Theme.gapSmall
+        y: Theme.gapTiny
         width: Math.min(implicitWidth, root.maxWidth)
         maximumLineCount: 1
         size: 11
@@ -47,8 +54,8 @@ Item {
         id: bubble
 
         x: root.fromEdge(56, width)
-        y: 28
-        width: root.isImage ? root.maxWidth : words.width + 2 * root.padding
+        y: 24
+        width: (root.isImage ? root.maxWidth : words.width) + 2 * root.padding
         height: content.height + 2 * content.y
         radius: 12
         color: root.mine ? Theme.ownBubble : Theme.peerBubble
@@ -64,15 +71,15 @@ Item {
             id: content
 
             x: root.padding
-            y: root.isImage ? root.padding : 9
+            y: root.isImage ? root.padding : Theme.gapSmall
 
             Pressable {
                 id: frame
 
                 objectName: "chatPicture"
                 visible: root.isImage
-                width: root.maxWidth - 2 * root.padding
-                height: Math.round(width * 2 / 3)
+                width: root.maxWidth
+                height: root.pictureHeight
                 text: "图片"
                 pressedOpacity: 0.85
                 onClicked: root.pictureClicked(frame.mapToItem(null, Qt.rect(0, 0, frame.width, frame.height)))
@@ -90,8 +97,9 @@ Item {
                 id: words
 
                 visible: !root.isImage || text !== ""
-                width: Math.min(Math.ceil(implicitWidth), root.maxWidth - 2 * root.padding)
-                padding: root.isImage ? Theme.gapSmall : 0
+                width: root.isImage ? root.maxWidth : Math.min(Math.ceil(implicitWidth), root.maxWidth)
+                topPadding: root.isImage ? Theme.gapSmall : 0
+                bottomPadding: root.isImage ? Theme.gapTiny : 0
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
                 color: Theme.textOnBubble

@@ -10,6 +10,8 @@ Page {
 
     owner: controller
     title: controller.nickName
+    bar.height: Theme.statusBarHeight + 36
+    bar.titleSize: 16
 
     ListView {
         id: list
@@ -30,9 +32,11 @@ Page {
     Rectangle {
         id: inputArea
 
+        objectName: "chatInput"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: input.height + Theme.gapSmall
+        // Room below the bar on a screen whose status bar is taller.
+        height: Theme.statusBarHeight > 20 ? 83 : 49
         color: Theme.panel
 
         Separator {
@@ -41,6 +45,7 @@ Page {
             id: input
 
             width: parent.width
+            height: 49
             showsAddButton: true
             placeholder: root.controller.placeholder
             text: root.controller.draft

@@ -14,6 +14,10 @@ Page {
         anchors.fill: parent
         model: root.controller.notices
         refreshable: false
+        showsFailure: false
+        emptyTop: 60
+        emptyPictureSize: 80
+        emptySpacing: 20
         emptyText: "暂无通知"
         endText: ""
 

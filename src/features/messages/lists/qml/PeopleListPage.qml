@@ -15,6 +15,10 @@ Page {
         anchors.fill: parent
         model: root.controller.rows
         refreshable: false
+        showsFailure: false
+        emptyTop: 60
+        emptyPictureSize: 80
+        emptySpacing: 20
         endText: ""
 
         delegate: QVX_MsgTypeTableCell {
