@@ -77,17 +77,25 @@ TEST_F(Discover, TheAgentRecordIsReadKeyByKey)
         const char *record;
         int level;
         QStringList contributions;
+        const char *total = "0元";
+        int rows = 0;
     } cases[] = {
         {R"({"rebate_level": 5, "user_devote_rerf": "{\"1\": 12.5, \"3\": \"4\"}"})", 5, {"12.5", ""}},
         {R"({"rebate_level": 6, "user_devote_rerf": {"1": "9.00", "2": 3}})", 1, QStringList(4, "0.00")},
         {R"({"rebate_level": 0, "user_devote_rerf": {"1": "9.00"}, "earnings_list": 3})", 1, {"9.00"}},
+        // Whole JSON numbers only; and every entry of the ranking is a row, whatever it holds.
+        {R"({"rebate_level": "5", "total_perf": "300", "earnings_list": [7, {"agent_name": 3}]})", 1,
+         QStringList(4, "0.00"), "0元", 2},
+        {R"({"rebate_level": 4.0, "total_perf": 0})", 4, QStringList(4, "0.00"), "0元"},
     };
-    for (const auto &[record, level, contributions] : cases) {
+    for (const auto &[record, level, contributions, total, rows] : cases) {
         answerOnce(kAgent, record);
         const auto *page = app.navigator().push<QVX_DeleDetailController>();
         ASSERT_SOON(!page->property("loading").toBool());
         EXPECT_EQ(page->property("level"), level) << record;
         EXPECT_EQ(page->property("contributions").toStringList(), contributions) << record;
+        EXPECT_EQ(page->property("total"), total) << record;
+        EXPECT_EQ(page->property("ranking").value<ListModelBase *>()->rowCount(), rows) << record;
     }
     app.screenshot("agent-bare");
 }

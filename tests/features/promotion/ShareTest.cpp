@@ -48,6 +48,12 @@ TEST_F(SharePage, InviteRecordsStartAtPageOneEachTimeAndUpdateTheCount)
         << "an unreadable date stands for today";
     EXPECT_EQ(invitePagesAsked(), QList<int>({1, 2, 1}));
     EXPECT_EQ(app.services().userModel.user().invite, 7);
+
+    app.tap("close");
+    answerOnce(kInvites, R"({"total": "9", "data": []})");
+    app.tap("邀请记录");
+    ASSERT_SOON(app.shows("还没有邀请到好友"));
+    EXPECT_EQ(app.services().userModel.user().invite, 7) << "a count is a whole JSON number";
 }
 
 TEST_F(SharePage, TheTipsComeFromTheirOwnHostOrElseFromTheLine)
