@@ -144,8 +144,11 @@ TEST_F(Tasks, AnActivityWithGapsStaysTrueToWhatItShows)
     service.world()->me().otherInvitees = 0;
     answerOnce(kActivity,
                R"({"end_time": "", "task_list": [{"is_ok": 2, "fulfill_number": 0, "condition": 5}]})");
+    service.faults().once(kInvites, Fault::hold());
     app.navigator().push(route::Activities{});
-    ASSERT_SOON(app.shows("待解锁") && app.shows("还没有邀请到好友") && !app.shows("banner"));
+    ASSERT_SOON(app.shows("待解锁") && app.showsHud() && app.context().hud.mode() == PJProgressHUD::Loading);
+    service.faults().release();
+    ASSERT_SOON(app.shows("还没有邀请到好友") && !app.showsHud() && !app.shows("banner"));
     EXPECT_EQ(app.item("taskState")->property("color").value<QColor>(), QColor(28, 40, 53));
     app.screenshot("activities-bare");
 }

@@ -41,6 +41,13 @@ QVX_TempActsController::QVX_TempActsController(Context &context)
 {
     // Only an activity that names its end asks for the first page; scrolling to the end asks for the next.
     m_invites.passFirstPage();
+    // The loading animation covers the page while any page of invitees is on its way.
+    connect(&m_invites, &PagedListBase::stateChanged, this, [this] {
+        if (!m_invites.isLoading())
+            m_inviteHud.reset();
+        else if (!m_inviteHud)
+            m_inviteHud = this->context().hud.hold(this, PJProgressHUD::Loading);
+    });
 }
 
 int QVX_TempActsController::currentTask() const
