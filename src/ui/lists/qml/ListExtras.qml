@@ -12,6 +12,7 @@ Item {
     required property PagedListBase list
     required property Item header
     property bool refreshable: true
+    property bool showsLoading: true
     // How far below the view's top, or its header, the empty view lies, where there is room. Its text stays
     // clear of a toast in the middle of the screen.
     property real emptyTop: 100
@@ -69,7 +70,7 @@ Item {
     LoadingDots {
         x: (root.width - width) / 2
         y: placeholder.y + 60
-        visible: root.count === 0 && root.waiting && !refreshHeader.pulled
+        visible: root.showsLoading && root.count === 0 && root.waiting && !refreshHeader.pulled
     }
     QVX_ErrorView {
         id: placeholder

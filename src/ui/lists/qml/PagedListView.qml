@@ -16,6 +16,8 @@ ListView {
     property alias emptyTop: extras.emptyTop
     property alias refreshable: extras.refreshable
     property string endText: "已经到底了"
+    // False where the page covers each load with a HUD of its own.
+    property alias showsLoading: extras.showsLoading
 
     signal emptyActionClicked
 
@@ -27,6 +29,7 @@ ListView {
         width: root.width
         list: root.list
         endText: root.endText
+        showsLoading: root.showsLoading
     }
 
     ListExtras {
