@@ -13,6 +13,9 @@ TEST_F(SharePage, SharesTheTextAndAPosterOfTheCurrentAddress)
     SysModel &configuration = app.services().appInfo.app_sysMsg.value();
     app.navigator().push(route::ShareProfit{});
     ASSERT_SOON(app.shows(app.userCode()) && detectQRCode(app.grab()) == configuration.share_url);
+    const QObject *frame = app.item("inviteCodeFrame")->property("border").value<QObject *>();
+    EXPECT_EQ(frame->property("color").value<QColor>(), QColor(204, 204, 204));
+    EXPECT_EQ(frame->property("width"), 1);
     app.screenshot("share");
 
     app.tap("复制链接分享");
