@@ -76,18 +76,26 @@ TEST_F(Discover, TheAgentRecordIsReadKeyByKey)
     const struct {
         const char *record;
         int level;
+        int rows;
         QStringList contributions;
+        const char *total = "0元";
     } cases[] = {
-        {R"({"rebate_level": 5, "user_devote_rerf": "{\"1\": 12.5, \"3\": \"4\"}"})", 5, {"12.5", ""}},
-        {R"({"rebate_level": 6, "user_devote_rerf": {"1": "9.00", "2": 3}})", 1, QStringList(4, "0.00")},
-        {R"({"rebate_level": 0, "user_devote_rerf": {"1": "9.00"}, "earnings_list": 3})", 1, {"9.00"}},
+        {R"({"rebate_level": 5, "user_devote_rerf": "{\"1\": 12.5, \"3\": \"4\"}"})", 5, 0, {"12.5", ""}},
+        {R"({"rebate_level": 6, "user_devote_rerf": {"1": "9.00", "2": 3}})", 1, 0, QStringList(4, "0.00")},
+        {R"({"rebate_level": 0, "user_devote_rerf": {"1": "9.00"}, "earnings_list": 3})", 1, 0, {"9.00"}},
+        // Whole JSON numbers only; and every entry of the ranking is a row, whatever it holds.
+        {R"({"rebate_level": "5", "total_perf": "300", "earnings_list": [7, {"agent_name": 3}]})", 1, 2,
+         QStringList(4, "0.00")},
+        {R"({"rebate_level": 4.0, "total_perf": 12})", 4, 0, QStringList(4, "0.00"), "12元"},
     };
-    for (const auto &[record, level, contributions] : cases) {
+    for (const auto &[record, level, rows, contributions, total] : cases) {
         answerOnce(kAgent, record);
         const auto *page = app.navigator().push<QVX_DeleDetailController>();
         ASSERT_SOON(!page->property("loading").toBool());
         EXPECT_EQ(page->property("level"), level) << record;
         EXPECT_EQ(page->property("contributions").toStringList(), contributions) << record;
+        EXPECT_EQ(page->property("total"), total) << record;
+        EXPECT_EQ(page->property("ranking").value<ListModelBase *>()->rowCount(), rows) << record;
     }
     app.screenshot("agent-bare");
 }

@@ -13,6 +13,9 @@ TEST_F(SharePage, SharesTheTextAndAPosterOfTheCurrentAddress)
     SysModel &configuration = app.services().appInfo.app_sysMsg.value();
     app.navigator().push(route::ShareProfit{});
     ASSERT_SOON(app.shows(app.userCode()) && detectQRCode(app.grab()) == configuration.share_url);
+    const QObject *frame = app.item("inviteCodeFrame")->property("border").value<QObject *>();
+    EXPECT_EQ(frame->property("color").value<QColor>(), QColor(204, 204, 204));
+    EXPECT_EQ(frame->property("width"), 1);
     app.screenshot("share");
 
     app.tap("复制链接分享");
@@ -48,6 +51,12 @@ TEST_F(SharePage, InviteRecordsStartAtPageOneEachTimeAndUpdateTheCount)
         << "an unreadable date stands for today";
     EXPECT_EQ(invitePagesAsked(), QList<int>({1, 2, 1}));
     EXPECT_EQ(app.services().userModel.user().invite, 7);
+
+    app.tap("close");
+    answerOnce(kInvites, R"({"total": "9", "data": []})");
+    app.tap("邀请记录");
+    ASSERT_SOON(app.shows("还没有邀请到好友"));
+    EXPECT_EQ(app.services().userModel.user().invite, 7) << "a count is a whole JSON number";
 }
 
 TEST_F(SharePage, TheTipsComeFromTheirOwnHostOrElseFromTheLine)

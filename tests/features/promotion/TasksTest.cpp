@@ -56,6 +56,31 @@ TEST_F(Tasks, RowsAndBannersOpenTheirTargets)
     ASSERT_SOON(app.shows("我的钱包"));
 }
 
+TEST_F(Tasks, ATaskStateIsAWholeNumberAndTheSixthRowIsTaller)
+{
+    answerOnce(kHome, R"({"last_count": 8, "ad": {"cover": 5, "scheme": "buyvip://"},
+        "task": [{"title": "A", "is_ok": "1"}, {"title": "B", "is_ok": 2.5}, {"title": "C", "is_ok": 2},
+                 {"title": "连续签到第六天", "is_ok": 1}, {"title": "E", "is_ok": 1}, {"title": "F", "is_ok": true}]})");
+    app.navigator().push(route::TaskCentre{});
+    ASSERT_SOON(app.shows("task:A") && app.shows("任务列表"));
+    EXPECT_TRUE(app.shows("gift7")) << "the gift goes on the seventh day only";
+    EXPECT_EQ(app.item("taskAd")->property("sources").toStringList(), QStringList())
+        << "a cover that is no text";
+    EXPECT_EQ(app.item("taskRow:A")->height(), 84);
+
+    const std::pair<const char *, const char *> rows[] = {
+        {"A", "已完成"}, {"B", "已完成"}, {"连续签到第六天", "8/6"}, {"E", "去完成"}, {"F", "已完成"}};
+    for (const auto &[title, action] : rows)
+        EXPECT_EQ(app.textOf(QString("task:") + title), action) << title;
+    EXPECT_FALSE(app.shows("task:C"));
+    EXPECT_EQ(app.count("taskDone"), 4);
+    EXPECT_EQ(app.item("taskRow:F")->height(), 100);
+    app.screenshot("tasks-states");
+
+    app.tap("taskAd");
+    expectAndLeave("VipCentrePage");
+}
+
 TEST_F(Tasks, TheActivityOpensOnItsCurrentTaskAndPagesItsInvitees)
 {
     openFromAccountTab("shareBar");
@@ -103,11 +128,27 @@ TEST_F(Tasks, AnActivityWithGapsStaysTrueToWhatItShows)
     EXPECT_EQ(invitePagesAsked().first(), 2);
     EXPECT_EQ(app.item("taskState")->property("color").value<QColor>(), QColor(53, 188, 203)) << "已完成";
 
+    // Entries that are no task keep their places; a state, days or a cover of another type count as none.
+    answerOnce(
+        kActivity,
+        R"({"last_time": "5", "ad": {}, "ads1": [{"cover": 5, "scheme": "buyvip://"}, {"cover": "a.png"}],
+        "task_list": [{"is_ok": "2", "fulfill_number": 1, "condition": 2}, 7,
+                      {"is_ok": 2, "fulfill_number": 1, "condition": 2}, {"is_ok": 2.5}]})");
+    const auto *activity = app.navigator().push(route::Activities{});
+    ASSERT_SOON(app.item("taskCards")->property("count") == 4);
+    EXPECT_EQ(activity->property("currentTask"), 2);
+    EXPECT_EQ(activity->property("daysLeft"), "--");
+    EXPECT_EQ(app.item("banner")->property("sources").toStringList(), QStringList{"a.png"});
+    app.tap("back");
+
     service.world()->me().otherInvitees = 0;
     answerOnce(kActivity,
                R"({"end_time": "", "task_list": [{"is_ok": 2, "fulfill_number": 0, "condition": 5}]})");
+    service.faults().once(kInvites, Fault::hold());
     app.navigator().push(route::Activities{});
-    ASSERT_SOON(app.shows("待解锁") && app.shows("还没有邀请到好友") && !app.shows("banner"));
+    ASSERT_SOON(app.shows("待解锁") && app.showsHud() && app.context().hud.mode() == PJProgressHUD::Loading);
+    service.faults().release();
+    ASSERT_SOON(app.shows("还没有邀请到好友") && !app.showsHud() && !app.shows("banner"));
     EXPECT_EQ(app.item("taskState")->property("color").value<QColor>(), QColor(28, 40, 53));
     app.screenshot("activities-bare");
 }

@@ -40,6 +40,8 @@ QJsonValue sampleOf(T value)
         return "12";
     } else if constexpr (std::is_constructible_v<QJsonValue, T>) {
         return value;
+    } else if constexpr (std::is_same_v<T, TaskState>) {
+        return 2;
     } else if constexpr (requires { value.has_value(); }) {
         return sampleOf(typename T::value_type());
     } else {
@@ -65,6 +67,8 @@ void requireFaithful(T &read, const QJsonValue &sent)
         REQUIRE(read == sent.toBool(read));
     } else if constexpr (std::is_same_v<T, QJsonObject>) {
         REQUIRE(read == sent.toObject());
+    } else if constexpr (std::is_same_v<T, TaskState>) {
+        REQUIRE(read.value == sent.toDouble());
     } else if constexpr (requires { read.has_value(); }) {
         static const QJsonValue::Type ownType = sampleOf(T()).type();
         // Only a number can be of the right type and still not fit.

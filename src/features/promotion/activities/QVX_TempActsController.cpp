@@ -41,6 +41,13 @@ QVX_TempActsController::QVX_TempActsController(Context &context)
 {
     // Only an activity that names its end asks for the first page; scrolling to the end asks for the next.
     m_invites.passFirstPage();
+    // The loading animation covers the page while any page of invitees is on its way.
+    connect(&m_invites, &PagedListBase::stateChanged, this, [this] {
+        if (!m_invites.isLoading())
+            m_inviteHud.reset();
+        else if (!m_inviteHud)
+            m_inviteHud = this->context().hud.hold(this, PJProgressHUD::Loading);
+    });
 }
 
 int QVX_TempActsController::currentTask() const
@@ -65,17 +72,29 @@ void QVX_TempActsController::viewDidLoad()
 
 void QVX_TempActsController::fillData(const QJsonObject &activity)
 {
-    if (const auto days = fromJson<qint64>(activity["last_time"]))
+    if (const auto days = wholeNumber(activity["last_time"]))
         m_daysLeft = QString("%1天").arg(*days);
     if (activity["end_time"].isString())
         m_invites.refresh();
-    m_tasks.setItems(listFromJson<LimitTaskModel>(activity["task_list"]));
+    if (const QJsonValue tasks = activity["task_list"]; tasks.isArray()) {
+        // An entry that is no task keeps its place, so that the task under way is still the one counted.
+        QList<LimitTaskModel> read;
+        for (const QJsonValue task : tasks.toArray())
+            read.append(fromJson<LimitTaskModel>(task).value_or(LimitTaskModel()));
+        m_tasks.setItems(read);
+    }
     m_showsHeader = activity["ad"].isObject();
 
-    auto adverts = fromJson<QList<VADModel>>(activity["ads1"]);
-    if (adverts)
-        adverts->removeIf([](const VADModel &advert) { return !advert.cover; });
-    m_banner.show(adverts, fromJson<qint64>(activity["ads1_seconds"]).value_or(kBannerSeconds));
+    // Each picture leads where its own entry says: an entry without a picture is left out, not its link.
+    std::optional<QList<VADModel>> adverts;
+    if (const QJsonValue entries = activity["ads1"]; entries.isArray()) {
+        adverts.emplace();
+        for (const QJsonValue entry : entries.toArray()) {
+            if (const VADModel advert = linkRecordOf(entry); entry.isObject() && advert.cover)
+                adverts->append(advert);
+        }
+    }
+    m_banner.show(adverts, wholeNumber(activity["ads1_seconds"]).value_or(kBannerSeconds));
 }
 
 } // namespace fenniq

@@ -42,6 +42,7 @@ private:
     PromotionBanner m_banner;
     ListModel<LimitTaskModel> m_tasks;
     InviteList m_invites;
+    PJProgressHUD::Hold m_inviteHud;
 };
 
 } // namespace fenniq

@@ -33,11 +33,12 @@ QVX_DeleDetailController::QVX_DeleDetailController(Context &context)
 
 void QVX_DeleDetailController::fillData(const QJsonObject &record)
 {
-    if (const auto level = fromJson<qint64>(record["rebate_level"]); level >= 1 && level <= 5)
+    // Each key counts only in the JSON type it is sent in; one of another type leaves its figure as it was.
+    if (const auto level = wholeNumber(record["rebate_level"]); level >= 1 && level <= 5)
         m_level = int(*level);
-    if (const auto total = fromJson<qint64>(record["total_perf"]))
+    if (const auto total = wholeNumber(record["total_perf"]))
         m_total = amountText(total, "元");
-    if (const auto rate = fromJson<qint64>(record["rebate_ratio"]))
+    if (const auto rate = wholeNumber(record["rebate_ratio"]))
         m_rate = amountText(rate, "%");
     if (const auto amounts = contributionsOf(record["user_devote_rerf"])) {
         m_contributions.clear();
@@ -45,7 +46,16 @@ void QVX_DeleDetailController::fillData(const QJsonObject &record)
             m_contributions.append(
                 fromJson<QString>(amounts->value(QString::number(level))).value_or(QString()));
     }
-    m_ranking.setItems(listFromJson<RankedAgent>(record["earnings_list"]));
+    if (const QJsonValue ranking = record["earnings_list"]; ranking.isArray()) {
+        // Every entry is a row with its rank and medal, whatever it holds.
+        QList<RankedAgent> agents;
+        for (const QJsonValue agent : ranking.toArray()) {
+            agents.append({.agent_name = jsonText(agent["agent_name"]),
+                           .avatar = jsonText(agent["avatar"]),
+                           .perf_total = wholeNumber(agent["perf_total"])});
+        }
+        m_ranking.setItems(agents);
+    }
     emit changed();
 }
 

@@ -10,8 +10,6 @@ struct RankedAgent {
     std::optional<QString> agent_name;
     std::optional<QString> avatar;
     std::optional<qint64> perf_total;
-
-    FENNIQ_FIELDS(agent_name, avatar, perf_total)
 };
 
 /// The user's standing as an agent, what each level of invitees has brought in, and the best agents.

@@ -17,7 +17,7 @@ void QVX_InviteRecsAlert::viewDidLoad()
 void QVX_InviteRecsAlert::handleInviteReply(const Answer &answer)
 {
     m_hud.reset();
-    if (const auto total = fromJson<qint64>(answer.data["total"]); total && answer.ok())
+    if (const auto total = wholeNumber(answer.data["total"]); total && answer.ok())
         services().userModel.edit([&](UserInfoModel &user) { user.invite = total; });
 }
 

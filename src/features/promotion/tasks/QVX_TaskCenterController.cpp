@@ -34,10 +34,16 @@ void QVX_TaskCenterController::qiandao()
     requestWithHud(FindPageApi::FindSignUp(), completion, {"签到中"});
 }
 
+QStringList QVX_TaskCenterController::adCovers() const
+{
+    const auto cover = m_model.ad ? jsonText((*m_model.ad)["cover"]) : std::nullopt;
+    return cover ? QStringList{*cover} : QStringList();
+}
+
 void QVX_TaskCenterController::openTaskLink()
 {
     if (m_model.ad)
-        LinkRouter::open(context(), *m_model.ad, LinkRouter::kWithoutShare);
+        LinkRouter::open(context(), linkRecordOf(*m_model.ad), LinkRouter::kWithoutShare);
 }
 
 void QVX_TaskCenterController::renwuAction(int row)

@@ -16,10 +16,13 @@ class QVX_TaskCenterController : public fenniq::PromotionController {
     Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY changed)
     /// The days of the current run, from 0 to 7.
     Q_PROPERTY(int days READ days NOTIFY changed)
+    /// The seventh day's gift is gone on the seventh day, and only then.
+    Q_PROPERTY(bool fullWeek READ isFullWeek NOTIFY changed)
     Q_PROPERTY(QString reward READ reward NOTIFY changed)
     /// Whether a picture and a heading stand above the tasks.
     Q_PROPERTY(bool hasAd READ hasAd NOTIFY changed)
-    Q_PROPERTY(QString adCover READ adCover NOTIFY changed)
+    /// Its picture, or none where the "cover" is no text.
+    Q_PROPERTY(QStringList adCovers READ adCovers NOTIFY changed)
     Q_PROPERTY(fenniq::ListModelBase *tasks READ tasks CONSTANT)
 
 public:
@@ -28,9 +31,10 @@ public:
     PromotionBanner *banner() { return &m_banner; }
     bool isSignedIn() const { return m_model.is_sign; }
     int days() const { return int(std::clamp<qint64>(m_model.last_count.value_or(0), 0, 7)); }
+    bool isFullWeek() const { return m_model.last_count == 7; }
     QString reward() const { return "观影+" + m_reward; }
     bool hasAd() const { return m_model.ad.has_value(); }
-    QString adCover() const { return m_model.ad.value_or(VADModel()).cover.value_or(QString()); }
+    QStringList adCovers() const;
     ListModelBase *tasks() { return &m_tasks; }
 
     /// Signs in for today.

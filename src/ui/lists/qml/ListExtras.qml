@@ -14,6 +14,8 @@ Item {
     property bool refreshable: true
     // Whether a list that could not be loaded says so. Without it nothing stands in for the rows then.
     property bool showsFailure: true
+    // Whether an empty list shows its loading dots; a page with a HUD of its own has none.
+    property bool showsLoading: true
     // How far below the view's top, or its header, the empty view lies, where there is room. Its text stays
     // clear of a toast in the middle of the screen.
     property real emptyTop: 100
@@ -74,7 +76,7 @@ Item {
     LoadingDots {
         x: (root.width - width) / 2
         y: placeholder.y + 60
-        visible: root.count === 0 && root.waiting && !refreshHeader.pulled
+        visible: root.showsLoading && root.count === 0 && root.waiting && !refreshHeader.pulled
     }
     QVX_ErrorView {
         id: placeholder

@@ -7,7 +7,8 @@ Item {
 
     property PagedListBase list
     property string endText: "已经到底了"
-    readonly property bool loading: list?.state === PagedListBase.LoadingMore
+    property bool showsLoading: true
+    readonly property bool loading: showsLoading && list?.state === PagedListBase.LoadingMore
     readonly property bool stuck: list?.state === PagedListBase.Failed && !list.atEnd
 
     implicitHeight: list ? 52 : 0

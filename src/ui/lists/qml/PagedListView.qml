@@ -19,6 +19,8 @@ ListView {
     property alias refreshable: extras.refreshable
     property alias showsFailure: extras.showsFailure
     property string endText: "已经到底了"
+    // False where the page covers each load with a HUD of its own.
+    property alias showsLoading: extras.showsLoading
 
     signal emptyActionClicked
 
@@ -30,6 +32,7 @@ ListView {
         width: root.width
         list: root.list
         endText: root.endText
+        showsLoading: root.showsLoading
     }
 
     ListExtras {

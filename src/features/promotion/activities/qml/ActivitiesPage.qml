@@ -14,6 +14,7 @@ PromotionPage {
         model: root.controller.invites
         emptyText: "还没有邀请到好友"
         emptyTop: 24
+        showsLoading: false
 
         // qmllint disable unqualified
         header: HeaderColumn {

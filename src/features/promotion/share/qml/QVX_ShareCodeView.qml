@@ -42,13 +42,14 @@ Picture {
             name: "posterRibbon.png"
         }
         Rectangle {
+            objectName: "inviteCodeFrame"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 30
             width: code.width
             height: 42
             radius: Theme.radius
             color: "transparent"
-            border.color: Theme.outline
+            border.color: Qt.rgba(204 / 255, 204 / 255, 204 / 255)
 
             Label {
                 anchors.centerIn: parent

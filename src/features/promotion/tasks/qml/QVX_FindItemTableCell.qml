@@ -14,10 +14,15 @@ Card {
 
     signal clicked
 
+    objectName: "taskRow:" + root.title
     width: ListView.view.width
+    // The service's sixth task has a taller row.
+    height: index === 5 ? 100 : 84
+    padding: Theme.gap
 
     RowLayout {
         width: parent.width
+        height: root.height - 2 * root.padding
         spacing: Theme.gap
 
         Column {
@@ -33,8 +38,9 @@ Card {
             }
             Label {
                 width: parent.width
+                visible: text !== ""
                 wrapMode: Text.Wrap
-                maximumLineCount: 3
+                maximumLineCount: root.height > 84 ? 3 : 2
                 color: Theme.textMuted
                 size: Theme.fontSmall
                 text: root.summary

@@ -35,7 +35,8 @@ Column {
             Icon {
                 id: bubble
 
-                x: Math.min(week.markOf(Math.max(1, root.controller.days)) - width / 2, week.width - width + Theme.gap)
+                // Beside the gift while it shows, as it still does on a run longer than a week.
+                x: Math.min(week.markOf(Math.max(1, root.controller.days)) - width / 2, gift.visible ? gift.x - width : week.width - width + Theme.gap)
                 name: "qdjl.png"
 
                 Label {
@@ -50,9 +51,11 @@ Column {
                 }
             }
             Icon {
+                id: gift
+
                 objectName: "gift7"
                 x: week.markOf(7) - width / 2
-                visible: root.controller.days < 7
+                visible: !root.controller.fullWeek
                 name: "find_iocn_signin.png"
             }
             ProgressBar {

@@ -32,7 +32,7 @@ PromotionPage {
                 visible: root.controller.hasAd
                 margin: 0
                 radius: Theme.radiusLarge
-                sources: [root.controller.adCover]
+                sources: root.controller.adCovers
                 onClicked: root.controller.openTaskLink()
             }
             SectionHeading {
