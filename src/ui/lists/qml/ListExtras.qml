@@ -28,21 +28,8 @@ Item {
     readonly property int listState: list?.state ?? PagedListBase.Loaded
     readonly property bool waiting: listState === PagedListBase.Refreshing || listState === PagedListBase.LoadingMore
     readonly property real headerHeight: header?.height ?? 0
-    readonly property real distanceToEnd: view.originY + view.contentHeight - view.contentY - view.height
-    // Where the last movement began, and whether it has asked for a page, as it may once.
-    property real movedFrom: 0
-    property bool movementAsked: false
 
     signal emptyActionClicked
-
-    // The next page is asked for only when the user scrolls to the end, by a drag or by the flick that
-    // follows it, never of itself: a list that is shown again asks for nothing.
-    function loadMoreIfScrolledToEnd() {
-        if (!movementAsked && view.contentY > movedFrom && distanceToEnd <= 1) {
-            movementAsked = true;
-            list?.loadMore();
-        }
-    }
 
     parent: view.contentItem
     x: view.contentX
@@ -50,20 +37,9 @@ Item {
     width: view.width
     height: Math.max(placeholder.height + 2 * Theme.gapLarge, view.height - headerHeight)
 
-    Connections {
-        function onMovementStarted() {
-            root.movedFrom = root.view.contentY;
-            root.movementAsked = false;
-        }
-        function onDraggingChanged() {
-            if (!root.view.dragging)
-                root.loadMoreIfScrolledToEnd();
-        }
-        function onMovementEnded() {
-            root.loadMoreIfScrolledToEnd();
-        }
-
-        target: root.view
+    LoadAtEnd {
+        view: root.view
+        list: root.list
     }
     RefreshHeader {
         id: refreshHeader

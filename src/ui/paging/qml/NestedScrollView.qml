@@ -35,10 +35,6 @@ Flickable {
         return null;
     }
 
-    function loadMoreAtEnd() {
-        if (atYEnd && !atYBeginning)
-            list?.loadMore();
-    }
     function moveInner() {
         if (inner)
             inner.contentY = inner.originY - inner.topMargin + Math.max(0, contentY - travel);
@@ -49,12 +45,6 @@ Flickable {
     clip: true
     onContentYChanged: moveInner()
     onInnerTopChanged: afterLayout.restart()
-    // The next page is asked for when the user has scrolled to the end: as the drag ends there, or the flick.
-    onDraggingChanged: {
-        if (!dragging)
-            loadMoreAtEnd();
-    }
-    onMovementEnded: loadMoreAtEnd()
     // Under a pinned strip, each page is as far down as the user left it.
     onInnerChanged: {
         if (!inner)
@@ -65,6 +55,11 @@ Flickable {
         moveInner();
     }
 
+    // The end of this view is the end of the current page's list.
+    LoadAtEnd {
+        view: root
+        list: root.list
+    }
     // A list that is being laid out must not be moved.
     Timer {
         id: afterLayout
