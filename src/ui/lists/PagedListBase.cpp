@@ -67,7 +67,7 @@ void PagedListBase::apply(const Answer &answer, int page)
         m_atEnd = m_paging.end == Paging::End::FirstPage
                   || (m_paging.end == Paging::End::ShortPage && size < m_paging.pageSize);
         takeRecords(records.toArray(), page == 1);
-        if (const auto total = fromJson<qint64>(answer.data["total"]); total && total != m_total) {
+        if (const auto total = m_paging.readTotal(answer.data["total"]); total && total != m_total) {
             m_total = *total;
             emit totalChanged();
         }

@@ -25,6 +25,8 @@ struct Paging {
     Refusal refusal = Refusal::Silent;
     /// The member of "data" that holds the records, unless "data" is itself the array.
     QString recordsKey = "data";
+    /// Reads the "total" beside the records: by default any number or text that spells one.
+    std::optional<qint64> (*readTotal)(const QJsonValue &value) = fromJson<qint64>;
     /// Runs after each answer has been applied, failed or not, for what the page wants beside the records.
     std::function<void(const Answer &answer, int page)> onAnswer;
 };

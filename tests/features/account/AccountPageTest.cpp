@@ -110,6 +110,15 @@ TEST_F(AccountPage, ALargeTotalFitsItsTitle)
     }
 }
 
+TEST_F(AccountPage, OnlyAWholeNumberIsTakenForATotal)
+{
+    service.faults().always(kLikes, demo::Fault::data(QJsonObject{{"total", "12"}, {"data", QJsonArray()}}));
+    service.world()->me().purchases = {1007};
+    openAccount();
+    ASSERT_SOON(app.shows("我的购买1") && list(0).state() == PagedListBase::Loaded);
+    EXPECT_TRUE(app.shows("我的喜欢0"));
+}
+
 TEST_F(AccountPage, AnEmptyListLeadsHomeAndReloadsOnReturn)
 {
     openAccount();
@@ -223,6 +232,19 @@ TEST_F(AccountPage, FollowsLeadToTheAuthor)
     app.tap(nick);
     ASSERT_SOON(service.count("/app/api/user/data") == 1);
     EXPECT_EQ(lastParameters("/app/api/user/data")["code"], "DEMO01");
+}
+
+TEST_F(AccountPage, OnlyAFollowedUserWhoseCodeIsATextCanBeOpened)
+{
+    const QJsonArray users{QJsonObject{{"user_code", 5}, {"nick", "数字号"}, {"video_count", 12}}};
+    service.faults().once("/app/api/relation/follow/user/pages",
+                          demo::Fault::data(QJsonObject{{"data", users}}));
+    openAccount();
+    app.tap("关注");
+    ASSERT_SOON(app.shows("数字号") && app.shows("共12个视频"));
+    app.tap("数字号");
+    app.settle();
+    EXPECT_EQ(service.count("/app/api/user/data"), 0);
 }
 
 TEST_F(AccountPage, AnApplicantNeedsEnoughWorksAndIsToldOfARefusal)

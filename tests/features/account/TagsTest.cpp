@@ -1,11 +1,13 @@
 #include "AccountJourney.h"
 
+#include "features/account/tags/QVX_KWDetailController.h"
 #include "features/account/tags/QVX_MyKWController.h"
 
 namespace fenniq::test {
 namespace {
 
 constexpr auto kFocus = "/app/api/tag/focus";
+constexpr auto kTagVideos = "/app/api/tag/video/pages";
 
 class Tags : public AccountJourney {
 protected:
@@ -62,6 +64,10 @@ TEST_F(Tags, RemovalsGoByIdWithOneRequestEach)
     EXPECT_EQ(collected(), QList<qint64>{3});
 
     app.tap("删除");
+    ASSERT_SOON(collected().isEmpty() && !app.shows("大海"));
+    EXPECT_FALSE(app.shows("点击更多发现您的口味")) << "until the list is next loaded";
+    app.tap("更多");
+    app.tap("back");
     ASSERT_SOON(app.shows("点击更多发现您的口味"));
 }
 
@@ -98,6 +104,48 @@ TEST_F(Tags, TheDetailPageReadsEitherIdAndTellsOfARefusal)
 
     app.navigator().push(route::TagDetail{.tagID = "99", .kwDic = {{"id", 2}}});
     ASSERT_SOON(app.toasted("口味不存在", ToastKind::Error) && app.shows("口味视频准备中～"));
+}
+
+TEST_F(Tags, OnlyTrueFalseOneOrZeroMarksATagCollected)
+{
+    service.world()->me().tags = {1};
+    openAccount();
+    app.tap("口味管理");
+    const QJsonArray tags{QJsonObject{{"id", 1}, {"title", "甲"}, {"is_followed", "1"}},
+                          QJsonObject{{"id", 2}, {"title", "乙"}, {"is_followed", 2}},
+                          QJsonObject{{"id", 3}, {"title", "丙"}, {"is_followed", 1}},
+                          QJsonObject{{"id", 4}, {"title", "丁"}, {"is_followed", true}}};
+    service.faults().once("/app/api/tag/pages", demo::Fault::data(QJsonObject{{"data", tags}}));
+    app.tap("更多");
+    ASSERT_SOON(app.shows("丁"));
+    for (const auto &[title, button] :
+         {std::pair{"甲", "收藏"}, {"乙", "收藏"}, {"丙", "已收藏"}, {"丁", "已收藏"}})
+        EXPECT_EQ(app.textOf(QString("collect") + title), button) << title;
+}
+
+TEST_F(Tags, TheVideoCountIsAWholeNumberFromAnyAcceptedPage)
+{
+    app.start();
+    const struct {
+        QJsonValue total;
+        QJsonValue videos;
+        QString text;
+    } cases[] = {
+        {7, QJsonArray(), "视频 7"},
+        {0, QJsonValue::Null, "视频 0"},
+        {"12", QJsonArray(), ""},
+        {2.5, QJsonArray(), ""},
+    };
+    for (const auto &[total, videos, text] : cases) {
+        service.faults().once(kTagVideos, demo::Fault::data(QJsonObject{{"total", total}, {"data", videos}}));
+        const qsizetype asked = service.count(kTagVideos);
+        app.navigator().push(route::TagDetail{.tagID = "2"});
+        auto *page = app.top<QVX_KWDetailController>();
+        ASSERT_TRUE(page);
+        ASSERT_SOON(service.count(kTagVideos) > asked && !page->videos()->isLoading());
+        EXPECT_EQ(page->countText(), text) << total.toVariant().toString().toStdString();
+        app.tap("back");
+    }
 }
 
 } // namespace

@@ -4,6 +4,19 @@
 
 namespace fenniq {
 
+/// The nick and the count are shown in any form, but the user's code and picture only as texts: a number
+/// there names nobody.
+std::optional<QVX_MyFollowController::FollowedUser>
+QVX_MyFollowController::readFollowedUser(const QJsonValue &record)
+{
+    auto user = fromJson<FollowedUser>(record);
+    if (user) {
+        user->user_code = jsonText(record["user_code"]);
+        user->avatar = jsonText(record["avatar"]);
+    }
+    return user;
+}
+
 QVX_MyFollowController::QVX_MyFollowController(Context &context)
     : QVX_BaseViewController(context, "Account/FollowsPage")
     , m_users(context,
@@ -16,7 +29,8 @@ QVX_MyFollowController::QVX_MyFollowController(Context &context)
               {{"title", &FollowedUser::nick},
                {"cover", &FollowedUser::avatar},
                {"countText",
-                [](const FollowedUser &user) { return QString("共%1个视频").arg(user.video_count); }}})
+                [](const FollowedUser &user) { return QString("共%1个视频").arg(user.video_count); }}},
+              readFollowedUser)
 {
 }
 

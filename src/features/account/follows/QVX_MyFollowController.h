@@ -29,6 +29,7 @@ private:
         FENNIQ_FIELDS(user_code, nick, avatar, video_count)
     };
 
+    static std::optional<FollowedUser> readFollowedUser(const QJsonValue &record);
     void viewDidLoad() override { m_users.refresh(); }
 
     PagedList<FollowedUser> m_users;

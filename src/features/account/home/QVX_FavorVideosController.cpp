@@ -19,8 +19,10 @@ QVX_FavorVideosController::QVX_FavorVideosController(Context &context, Kind kind
     : AccountList(context, "Account/AccountVideos")
     , m_kind(kind)
     , m_cateModels(context,
-                   kind == Kind::Liked ? Paging{.request = likedPage}
-                                       : Paging{.request = UploadPageApi::BoughtList},
+                   // Only a whole number counts as the total.
+                   kind == Kind::Liked
+                       ? Paging{.request = likedPage, .readTotal = wholeNumber}
+                       : Paging{.request = UploadPageApi::BoughtList, .readTotal = wholeNumber},
                    videoTileRoles())
 {
 }

@@ -33,10 +33,11 @@ QVX_KWDetailController::QVX_KWDetailController(Context &context, const route::Ta
     : QVX_BaseViewController(context, "Account/TagDetailPage")
     , m_tagId(route.tagID.isEmpty() ? textOf(route.kwDic["id"]) : route.tagID)
     , m_title(textOf(route.kwDic["title"]))
-    , m_videos(
-          context,
-          {.request = std::bind_front(MinePageApi::KWVideos, m_tagId), .refusal = Paging::Refusal::Toast},
-          tileRoles())
+    , m_videos(context,
+               {.request = std::bind_front(MinePageApi::KWVideos, m_tagId),
+                .refusal = Paging::Refusal::Toast,
+                .onAnswer = [this](const Answer &answer, int) { showCount(answer); }},
+               tileRoles())
 {
     connect(&m_videos, &PagedListBase::stateChanged, this, &QVX_KWDetailController::changed);
 }
@@ -47,9 +48,14 @@ void QVX_KWDetailController::viewDidLoad()
     m_videos.refresh();
 }
 
-QString QVX_KWDetailController::countText() const
+void QVX_KWDetailController::showCount(const Answer &answer)
 {
-    return m_videos.total() < 0 ? QString() : QString("视频 %1").arg(m_videos.total());
+    // Any page that the service accepts may bring the count, with or without its videos; only a whole JSON
+    // number counts, and without one the count shown stays.
+    if (const auto total = answer.ok() ? wholeNumber(answer.data["total"]) : std::nullopt) {
+        m_countText = QString("视频 %1").arg(*total);
+        emit changed();
+    }
 }
 
 QString QVX_KWDetailController::backdrop() const

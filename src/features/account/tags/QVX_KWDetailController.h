@@ -13,6 +13,7 @@ class QVX_KWDetailController : public fenniq::QVX_BaseViewController {
     Q_PROPERTY(fenniq::PagedListBase *videos READ videos CONSTANT)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY changed)
     Q_PROPERTY(QString description MEMBER m_description NOTIFY changed)
+    /// Empty until a page of videos names their number.
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     /// The picture that lends the page its colours.
     Q_PROPERTY(QString backdrop READ backdrop NOTIFY changed)
@@ -22,7 +23,7 @@ public:
     QVX_KWDetailController(Context &context, const route::TagDetail &route);
 
     PagedListBase *videos() { return &m_videos; }
-    QString countText() const;
+    QString countText() const { return m_countText; }
     QString backdrop() const;
 
     Q_INVOKABLE void openPlayer(int row);
@@ -36,11 +37,13 @@ private:
     void viewDidLoad() override;
     void loadDetail();
     void setCollected(bool collected);
+    void showCount(const Answer &answer);
 
     const QString m_tagId;
     QString m_title;
     QString m_description = "这是内容，随便写就可以，符合标签类型";
     bool m_collected = false;
+    QString m_countText;
     PagedList<HomeVideoModel> m_videos;
     RequestHandle m_detail;
     RequestHandle m_toggle;

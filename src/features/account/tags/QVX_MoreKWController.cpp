@@ -5,11 +5,25 @@
 #include "ui/alerts/QVX_KMAlert.h"
 
 namespace fenniq {
+namespace {
+
+/// Only JSON true or false, 1 or 0 says whether the user has collected the tag.
+std::optional<FlavourTag> readTag(const QJsonValue &record)
+{
+    std::optional<FlavourTag> tag = fromJson<FlavourTag>(record);
+    if (tag) {
+        const QJsonValue followed = record["is_followed"];
+        tag->is_followed = followed.isBool() ? followed.toBool() : followed == 1;
+    }
+    return tag;
+}
+
+} // namespace
 
 QVX_MoreKWController::QVX_MoreKWController(Context &context, ReplaceHandler replaceHandler)
     : QVX_BaseViewController(context, "Account/MoreTagsPage")
     , m_kws(context, {.request = [](int page, int size) { return MinePageApi::AllKWList(page, size, 0); }},
-            FlavourTag::roles())
+            FlavourTag::roles(), readTag)
     , m_replaceHandler(std::move(replaceHandler))
 {
 }

@@ -8,7 +8,15 @@ namespace fenniq {
 QVX_MyKWController::QVX_MyKWController(Context &context)
     : QVX_BaseViewController(context, "Account/MyTagsPage")
     , m_kws(context,
-            {.request = [](int, int) { return MinePageApi::MyKWList(); }, .end = Paging::End::FirstPage},
+            {.request = [](int, int) { return MinePageApi::MyKWList(); },
+             .end = Paging::End::FirstPage,
+             .onAnswer =
+                 [this](const Answer &answer, int) {
+                     if (!answer.failed()) {
+                         m_showsEmpty = m_kws.isEmpty();
+                         emit showsEmptyChanged();
+                     }
+                 }},
             FlavourTag::roles())
 {
 }

@@ -17,6 +17,8 @@ class QVX_MyKWController : public fenniq::QVX_BaseViewController {
     Q_PROPERTY(fenniq::PagedListBase *kws READ kws CONSTANT)
     Q_PROPERTY(bool replacing READ isReplacing NOTIFY replacingChanged)
     Q_PROPERTY(QString tip READ tip CONSTANT)
+    /// Whether the empty view may show: as the last answer left the list, not after a removal.
+    Q_PROPERTY(bool showsEmpty MEMBER m_showsEmpty NOTIFY showsEmptyChanged)
 
 public:
     explicit QVX_MyKWController(Context &context);
@@ -31,6 +33,7 @@ public:
 
 signals:
     void replacingChanged();
+    void showsEmptyChanged();
 
 private:
     void viewWillAppear() override { m_kws.refresh(); }
@@ -41,6 +44,7 @@ private:
 
     PagedList<FlavourTag> m_kws;
     std::optional<QString> m_waitReplaceTagId;
+    bool m_showsEmpty = false;
     /// The request toggles, so a second one for the same tag would collect it again.
     QSet<QString> m_removing;
     RequestHandle m_replacement;

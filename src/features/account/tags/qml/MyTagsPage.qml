@@ -22,7 +22,7 @@ Page {
         height: tip.y
         model: root.controller.kws
         endText: ""
-        emptyText: "点击更多发现您的口味"
+        emptyText: root.controller.showsEmpty ? "点击更多发现您的口味" : ""
 
         delegate: CoverRow {
             id: row
