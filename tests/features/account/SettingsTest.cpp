@@ -22,6 +22,11 @@ TEST_F(SettingsPage, ThePhoneRowOpensUnlessANumberIsBound)
     service.faults().always(kUserInfo, demo::Fault::drop());
     app.services().userModel.edit([](UserInfoModel &user) { user.bind_mobile.reset(); });
     app.tap("手机号绑定");
+    EXPECT_TRUE(app.shows("未绑定"));
+    EXPECT_TRUE(app.top<QVX_SettingController>()) << "A record without the field says nothing of a phone.";
+
+    app.services().userModel.edit([](UserInfoModel &user) { user.bind_mobile = ""; });
+    app.tap("手机号绑定");
     ASSERT_SOON(app.top<QVX_BindPhoneContoller>());
 }
 

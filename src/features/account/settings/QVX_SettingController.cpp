@@ -41,7 +41,9 @@ QString QVX_SettingController::phoneText() const
 
 bool QVX_SettingController::canBindPhone() const
 {
-    return !hasWholePhoneNumber(services().userModel.user());
+    // A record that says nothing of a phone is not taken to have none.
+    const auto &user = services().userModel.userInfo();
+    return user && user->bind_mobile && !hasWholePhoneNumber(*user);
 }
 
 void QVX_SettingController::bindPhone()
