@@ -21,7 +21,7 @@ PictureUploadResult resultOf(const Answer &answer)
     if (answer.failed())
         return {};
     if (const QString link = answer.data["link_url"].toString(); answer.ok() && !link.isEmpty())
-        return {.link_url = link};
+        return {.link_url = link, .message = answer.refusalText()};
     // An answer that is decrypted always says "success", even one without an address.
     const bool isExplained = !answer.message.isEmpty() && answer.message != "success";
     return {.message = isExplained ? answer.message : "图片上传失败", .isUnnamed = answer.accepted()};
@@ -54,7 +54,7 @@ void uploadPicture(Services &services, const QImage &picture, PicturePurpose pur
         encoding->deleteLater();
         send(services, encoding->result(), purpose, owner, std::exchange(done, {}));
     });
-    encoding->setFuture(QtConcurrent::run(jpegDataUnderByteLimit, picture, kMaxJpegBytes));
+    encoding->setFuture(QtConcurrent::run(compressedJPEG, picture, kMaxJpegBytes));
 }
 
 Fields buildImageUploadForm(PicturePurpose purpose, const QString &handshake, const QString &salt,

@@ -18,8 +18,8 @@ enum class PicturePurpose { AvatarOrCover, Chat };
 struct PictureUploadResult {
     /// Where the picture is stored; absent when the upload did not succeed.
     std::optional<QString> link_url;
-    /// Why it did not: the server's words, or ours when nothing could be sent. Empty when the connection
-    /// failed.
+    /// The server's words on the outcome, or ours when nothing could be sent. Empty when the connection
+    /// failed, and when a stored picture came with only the stock word.
     QString message;
     /// The service took the picture, yet named no address for it.
     bool isUnnamed = false;

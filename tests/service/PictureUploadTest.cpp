@@ -2,6 +2,8 @@
 
 #include "service/ServiceFixture.h"
 
+#include <QRandomGenerator>
+
 namespace fenniq::test {
 namespace {
 
@@ -48,6 +50,19 @@ TEST_F(PictureUpload, SendsTheJpegFirstAndGivesItsAddress)
         exchange.reply(200, success(R"({"link_url": "http://a.example/1.jpg"})"));
     });
     EXPECT_EQ(result.link_url, "http://a.example/1.jpg");
+}
+
+TEST_F(PictureUpload, ALargePictureIsEncodedAgainAtALowerQualityButNeverScaled)
+{
+    picture = QImage(2000, 2000, QImage::Format_RGB32);
+    QRandomGenerator(1).fillRange(reinterpret_cast<quint32 *>(picture.bits()), 2000 * 2000);
+    upload([this] {
+        const auto exchange = server.next();
+        const QByteArray start = "image/jpeg\r\n\r\n";
+        const qsizetype jpeg = exchange.body.indexOf(start) + start.size();
+        EXPECT_EQ(QImage::fromData(exchange.body.mid(jpeg), "JPEG").size(), picture.size());
+        exchange.reply(200, success(R"({"link_url": "http://a.example/1.jpg"})"));
+    });
 }
 
 TEST_F(PictureUpload, SaysWhyItFailed)

@@ -44,14 +44,21 @@ QImage boxBlurredAndTransposed(const QImage &image, int reach)
     return result;
 }
 
+/// JPEG has no transparency.
+QImage onWhite(const QImage &image)
+{
+    QImage opaque = canvas(image.size(), Qt::white);
+    QPainter(&opaque).drawImage(opaque.rect(), image);
+    return opaque;
+}
+
 } // namespace
 
 QByteArray jpegDataUnderByteLimit(const QImage &image, qsizetype limit)
 {
     if (image.isNull())
         return {};
-    QImage opaque = canvas(image.size(), Qt::white);
-    QPainter(&opaque).drawImage(opaque.rect(), image);
+    QImage opaque = onWhite(image);
 
     for (const int quality : {100, 85}) {
         if (const QByteArray data = jpegData(opaque, quality); data.size() <= limit)
@@ -64,6 +71,17 @@ QByteArray jpegDataUnderByteLimit(const QImage &image, qsizetype limit)
         opaque = opaque.scaled(opaque.size() * 0.7, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return {};
+}
+
+QByteArray compressedJPEG(const QImage &image, qsizetype limit)
+{
+    if (image.isNull())
+        return {};
+    const QImage opaque = onWhite(image);
+    const QByteArray full = jpegData(opaque, 100);
+    if (full.isEmpty() || full.size() < limit)
+        return full;
+    return jpegData(opaque, int(100 * double(limit) / double(full.size())));
 }
 
 QByteArray jpegDataFittingSide(const QImage &image, int maxSide, int maxKB)

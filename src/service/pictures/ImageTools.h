@@ -10,6 +10,11 @@ namespace fenniq {
 /// become white. Empty when the picture is null or cannot be made that small.
 QByteArray jpegDataUnderByteLimit(const QImage &image, qsizetype limit);
 
+/// The JPEG of a picture to upload, aimed at `limit` bytes but never scaled: at full quality when that is
+/// smaller than `limit`, else encoded once more at the quality `limit` ÷ that size, whatever comes of it.
+/// Transparent parts become white. Empty when the picture is null.
+QByteArray compressedJPEG(const QImage &image, qsizetype limit);
+
 /// JPEG data with no side above `maxSide`, its quality lowered towards `maxKB`. A limit of 0 or less is 1024.
 QByteArray jpegDataFittingSide(const QImage &image, int maxSide, int maxKB);
 

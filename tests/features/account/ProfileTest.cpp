@@ -97,6 +97,21 @@ TEST_F(Profile, APresetIsMarkedAndSavedAndAPhotoIsForMembers)
     EXPECT_FALSE(lastParameters(kUpdate).contains("live_code"));
 }
 
+TEST_F(Profile, OnlyAPresetOfTextsAloneCanBeChosen)
+{
+    const QJsonArray presets{QJsonObject(), QJsonObject{{"full_url", "avatars/a.png"}, {"group_url", 5}},
+                             QJsonObject{{"full_url", "avatars/b.png"}, {"group_url", "b"}, {"order", 2}}};
+    service.faults().once("/app/api/user/default/avatars", demo::Fault::data(presets));
+    openAvatars();
+    ASSERT_SOON(app.count("presetAvatar") == 2);
+    for (const int index : {0, 1})
+        app.tap("presetAvatar", index);
+    app.tap("保存");
+    app.settle();
+    EXPECT_EQ(app.count("avatarMark"), 0);
+    EXPECT_EQ(service.count(kUpdate), 0);
+}
+
 TEST_F(Profile, AMemberUploadsAPhoto)
 {
     service.world()->me().vipDays = 30;
@@ -117,7 +132,8 @@ TEST_F(Profile, AMemberUploadsAPhoto)
     app.tap("albumEntry");
     ASSERT_SOON(isBackAtTheTabs() && avatar() != before
                 && app.services().userModel.user().avatar == avatar());
-    EXPECT_TRUE(app.toasts.isEmpty());
+    EXPECT_EQ(app.toasts.count({ToastKind::Success, "上传成功"}), 1) << "The picture server's own word";
+    app.screenshot("avatar-uploaded");
 }
 
 TEST_F(Profile, AMemberTakesAPhoto)

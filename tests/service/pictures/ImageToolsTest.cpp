@@ -18,6 +18,18 @@ QImage makeNoise(int side)
     return noise;
 }
 
+TEST(ImageTools, AnUploadsJpegIsEncodedAgainOnceAtMostAndKeepsItsSize)
+{
+    const QImage noise = makeNoise(300);
+    const QByteArray full = compressedJPEG(noise, std::numeric_limits<qsizetype>::max());
+    EXPECT_EQ(compressedJPEG(noise, full.size() + 1), full);
+    for (const qsizetype limit : {full.size() / 2, qsizetype(10)}) {
+        const QByteArray again = compressedJPEG(noise, limit);
+        EXPECT_LT(again.size(), full.size());
+        EXPECT_EQ(QImage::fromData(again, "jpeg").size(), noise.size()) << limit;
+    }
+}
+
 TEST(ImageTools, EvenNoiseEndsUnderTheByteLimit)
 {
     const QImage noise = makeNoise(400);

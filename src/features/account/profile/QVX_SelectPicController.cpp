@@ -14,8 +14,18 @@ QVX_SelectPicController::QVX_SelectPicController(Context &context)
           {{"picture", &Preset::full_url},
            {"marked", [this](const Preset &preset) { return m_selected && preset.group_url == m_selected; }}},
           // An entry that can't be read keeps its place, or the photo cell would hide a real preset.
-          [](const QJsonValue &entry) { return fromJson<Preset>(entry).value_or(Preset()); })
+          [](const QJsonValue &entry) { return Preset::read(entry); })
 {
+}
+
+QVX_SelectPicController::Preset QVX_SelectPicController::Preset::read(const QJsonValue &entry)
+{
+    const QJsonObject object = entry.toObject();
+    return {.full_url = jsonText(object["full_url"]),
+            .group_url = jsonText(object["group_url"]),
+            .isAllText = entry.isObject() && std::ranges::all_of(object, [](const QJsonValue &value) {
+                             return value.isString();
+                         })};
 }
 
 void QVX_SelectPicController::select(int row)
@@ -53,6 +63,8 @@ void QVX_SelectPicController::upload(const QImage &picture)
                           return showToast(ToastKind::Error, result.message);
                       setPhoto(picture);
                       changeAvatar(*result.link_url);
+                      // The picture server's word on a stored picture is passed on too.
+                      showToast(ToastKind::Success, result.message);
                   });
 }
 

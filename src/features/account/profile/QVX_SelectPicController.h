@@ -33,10 +33,11 @@ private:
     struct Preset {
         std::optional<QString> full_url;  ///< The picture.
         std::optional<QString> group_url; ///< What the service calls it.
+        /// Only an entry of texts alone can be chosen.
+        bool isAllText = false;
 
-        FENNIQ_FIELDS(full_url, group_url)
-
-        bool isComplete() const { return full_url && group_url; }
+        static Preset read(const QJsonValue &entry);
+        bool isComplete() const { return isAllText && full_url && group_url; }
     };
 
     void viewDidLoad() override { m_presets.refresh(); }
