@@ -99,7 +99,8 @@ TEST_F(Tags, TheDetailPageReadsEitherIdAndTellsOfARefusal)
         "/app/api/tag/video/pages",
         demo::Fault::data(QJsonArray{QJsonObject{{"like", 10000}}, QJsonObject{{"like", 12345}}}));
     app.navigator().push(route::TagDetail{.kwDic = {{"id", 2}}});
-    EXPECT_TRUE(app.shows("这是内容，随便写就可以，符合标签类型")) << "until the detail arrives";
+    EXPECT_FALSE(app.shows("这是内容，随便写就可以，符合标签类型"))
+        << "The text before the detail takes no room.";
     ASSERT_SOON(app.shows("极光、银河与流星") && app.shows("10000") && app.shows("1.234500W"));
 
     app.navigator().push(route::TagDetail{.tagID = "99", .kwDic = {{"id", 2}}});

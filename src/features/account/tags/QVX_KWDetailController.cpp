@@ -73,6 +73,7 @@ void QVX_KWDetailController::loadDetail()
         if (const QJsonValue detail = answer.data["detail"]; detail.isObject()) {
             m_title = textOf(detail["title"]);
             m_description = textOf(detail["description"]);
+            m_isDescribed = true;
             emit changed();
         }
     });

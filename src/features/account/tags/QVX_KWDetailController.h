@@ -12,7 +12,8 @@ class QVX_KWDetailController : public fenniq::QVX_BaseViewController {
     QML_UNCREATABLE("Opened through the navigator")
     Q_PROPERTY(fenniq::PagedListBase *videos READ videos CONSTANT)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY changed)
-    Q_PROPERTY(QString description MEMBER m_description NOTIFY changed)
+    /// Shown once the detail has described the tag: the text before it takes no room.
+    Q_PROPERTY(QString description READ description NOTIFY changed)
     /// Empty until a page of videos names their number.
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     /// The picture that lends the page its colours.
@@ -24,6 +25,7 @@ public:
 
     PagedListBase *videos() { return &m_videos; }
     QString countText() const { return m_countText; }
+    QString description() const { return m_isDescribed ? m_description : QString(); }
     QString backdrop() const;
 
     Q_INVOKABLE void openPlayer(int row);
@@ -42,6 +44,7 @@ private:
     const QString m_tagId;
     QString m_title;
     QString m_description = "这是内容，随便写就可以，符合标签类型";
+    bool m_isDescribed = false;
     bool m_collected = false;
     QString m_countText;
     PagedList<HomeVideoModel> m_videos;

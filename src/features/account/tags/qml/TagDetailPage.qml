@@ -68,6 +68,7 @@ Page {
             width: parent.width
             wrapMode: Text.Wrap
             maximumLineCount: 6
+            visible: text !== ""
             text: root.controller.description
         }
     }
