@@ -103,8 +103,9 @@ TEST_F(Tags, TheDetailPageReadsEitherIdAndTellsOfARefusal)
         << "The text before the detail takes no room.";
     ASSERT_SOON(app.shows("极光、银河与流星") && app.shows("10000") && app.shows("1.234500W"));
 
-    app.navigator().push(route::TagDetail{.tagID = "99", .kwDic = {{"id", 2}}});
+    app.navigator().push(route::TagDetail{.tagID = "99", .kwDic = {{"id", 2}, {"title", "旧名"}}});
     ASSERT_SOON(app.toasted("口味不存在", ToastKind::Error) && app.shows("口味视频准备中～"));
+    EXPECT_FALSE(app.shows("旧名")) << "Only the detail names the tag.";
 }
 
 TEST_F(Tags, OnlyTrueFalseOneOrZeroMarksATagCollected)

@@ -32,7 +32,6 @@ Roles<HomeVideoModel> tileRoles()
 QVX_KWDetailController::QVX_KWDetailController(Context &context, const route::TagDetail &route)
     : QVX_BaseViewController(context, "Account/TagDetailPage")
     , m_tagId(route.tagID.isEmpty() ? textOf(route.kwDic["id"]) : route.tagID)
-    , m_title(textOf(route.kwDic["title"]))
     , m_videos(context,
                {.request = std::bind_front(MinePageApi::KWVideos, m_tagId),
                 .refusal = Paging::Refusal::Toast,

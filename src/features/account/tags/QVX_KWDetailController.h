@@ -11,7 +11,8 @@ class QVX_KWDetailController : public fenniq::QVX_BaseViewController {
     QML_ELEMENT
     QML_UNCREATABLE("Opened through the navigator")
     Q_PROPERTY(fenniq::PagedListBase *videos READ videos CONSTANT)
-    Q_PROPERTY(QString title MEMBER m_title NOTIFY changed)
+    /// As the detail names it: the opener's record names only the tag to ask for.
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     /// Shown once the detail has described the tag: the text before it takes no room.
     Q_PROPERTY(QString description READ description NOTIFY changed)
     /// Empty until a page of videos names their number.
@@ -24,6 +25,7 @@ public:
     QVX_KWDetailController(Context &context, const route::TagDetail &route);
 
     PagedListBase *videos() { return &m_videos; }
+    QString title() const { return m_title; }
     QString countText() const { return m_countText; }
     QString description() const { return m_isDescribed ? m_description : QString(); }
     QString backdrop() const;
