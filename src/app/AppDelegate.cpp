@@ -93,7 +93,19 @@ void AppDelegate::start()
                                    {"hud", QVariant::fromValue(&m_context.hud)},
                                    {"toasts", QVariant::fromValue(&m_context.toasts)}});
     m_window.setSource(QUrl("qrc:/qt/qml/Fenniq/App/Main.qml"));
+    // The tabs and the home page are ready when the launch is over, as their types are loaded on the loader's
+    // thread while this one shows the launch screen.
+    compileAhead({"App/TabsPage", "Feed/HomePage"});
     m_window.show();
+}
+
+void AppDelegate::compileAhead(std::initializer_list<const char *> views)
+{
+    for (const char *view : views) {
+        const QUrl address(QString("qrc:/qt/qml/Fenniq/%1.qml").arg(view));
+        m_compiledAhead.push_back(
+            std::make_unique<QQmlComponent>(m_window.engine(), address, QQmlComponent::Asynchronous));
+    }
 }
 
 void AppDelegate::followOrientation()

@@ -3,7 +3,11 @@
 #include "features/launch/StartUp.h"
 #include "ui/Context.h"
 
+#include <QQmlComponent>
 #include <QQuickView>
+
+#include <memory>
+#include <vector>
 
 namespace fenniq {
 
@@ -29,11 +33,14 @@ public:
 
 private:
     void followOrientation();
+    void compileAhead(std::initializer_list<const char *> views);
 
     Services m_services;
     Context m_context;
     StartUp m_startUp{m_context};
-    QQuickView m_window; ///< Last, so that the views go before the controllers that they read.
+    QQuickView m_window; ///< Last but one, so that the views go before the controllers that they read.
+    /// The views that the launch shows next, compiled on the loader's thread while this one goes on.
+    std::vector<std::unique_ptr<QQmlComponent>> m_compiledAhead;
     bool m_landscape = false;
 };
 
