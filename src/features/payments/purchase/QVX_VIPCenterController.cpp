@@ -52,6 +52,7 @@ QVX_VIPCenterController::QVX_VIPCenterController(Context &context)
     , m_payItems(context,
                  {.request = [](int, int) { return MinePageApi::VIPList(1); },
                   .end = Paging::End::FirstPage,
+                  .misread = Paging::Misread::DropPage,
                   .recordsKey = "plans",
                   .onAnswer = [this](const Answer &, int) { select(0); }},
                  planRoles())
