@@ -66,6 +66,10 @@ enum class Misfit { Absent, Fails };
 /// whole list.
 template <typename T>
 std::optional<T> exactFromJson(const QJsonValue &value, Misfit misfit);
+/// `exactFromJson` over the fields of `model` that `object` holds in their shape; the others keep their
+/// value. Whether no field misfits.
+template <typename T>
+bool exactInto(T &model, const QJsonObject &object, Misfit misfit);
 
 namespace detail {
 
@@ -149,18 +153,10 @@ template <typename T>
 std::optional<T> exactFromJson(const QJsonValue &value, Misfit misfit)
 {
     if constexpr (Mappable<T>) {
-        if (!value.isObject())
-            return std::nullopt;
         T result;
-        T::checkFieldCount(result);
-        static const QStringList keys = detail::splitFieldNames(T::kFieldNames);
-        const QJsonObject object = value.toObject();
-        auto key = keys.begin();
-        bool fits = true;
-        result.visitFields([&](auto &...field) {
-            ((fits = detail::readExactField(field, object.value(*key++), misfit) && fits), ...);
-        });
-        return fits ? std::optional(std::move(result)) : std::nullopt;
+        if (!value.isObject() || !exactInto(result, value.toObject(), misfit))
+            return std::nullopt;
+        return result;
     } else if constexpr (requires { typename T::value_type; }
                          && !std::is_same_v<T, QString> && !std::is_same_v<T, QJsonObject>) {
         if (!value.isArray())
@@ -176,6 +172,19 @@ std::optional<T> exactFromJson(const QJsonValue &value, Misfit misfit)
     } else {
         return detail::exactScalar<T>(value);
     }
+}
+
+template <typename T>
+bool exactInto(T &model, const QJsonObject &object, Misfit misfit)
+{
+    T::checkFieldCount(model);
+    static const QStringList keys = detail::splitFieldNames(T::kFieldNames);
+    auto key = keys.begin();
+    bool fits = true;
+    model.visitFields([&](auto &...field) {
+        ((fits = detail::readExactField(field, object.value(*key++), misfit) && fits), ...);
+    });
+    return fits;
 }
 
 /// The entries of the array `value` that read as `T`; empty when it is no array.

@@ -53,6 +53,13 @@ Pressable {
             width: parent.width - remove.width
             lines: root.lines
         }
+
+        // Room for the delete button where there are no lines.
+        Item {
+            width: 1
+            height: remove.height - 2 * Theme.gapSmall
+            visible: root.lines.length === 0
+        }
     }
 
     IconButton {
