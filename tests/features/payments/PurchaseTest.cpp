@@ -82,6 +82,7 @@ TEST_F(Purchase, CoinsAreBoughtWithoutAPhoneAfterTheReminder)
     ASSERT_SOON(app.shows("100") && app.shows("售价：18") && app.shows("温馨提示"));
     app.screenshot("wallet");
     app.tap("180金币");
+    app.screenshot("coin-sheet");
     app.tap("立即支付");
     app.tap("登录");
     ASSERT_SOON(app.shows("获取验证码") && !app.navigator().find<PaySheet>());
