@@ -165,6 +165,7 @@ TEST_F(Records, ATransferShowsOnlyWholeNumbers)
     ASSERT_SOON(app.shows("123") && app.shows("-50") && app.shows("+500"));
     app.settle();
     EXPECT_TRUE(app.shows("0.00") && app.shows("2008/8/8"));
+    app.screenshot("transfers");
     EXPECT_FALSE(app.showsTextContaining("600") || app.showsTextContaining("12.5"));
 }
 
