@@ -104,9 +104,14 @@ bool readExactField(Field &field, const QJsonValue &value, Misfit misfit)
     if (value.isUndefined() || value.isNull())
         return true;
     auto read = exactFromJson<typename Unwrapped<Field>::type>(value, misfit);
-    if (read)
-        field = std::move(*read);
-    return read || misfit == Misfit::Absent;
+    const bool fits = read.has_value();
+    if constexpr (std::is_same_v<Field, typename Unwrapped<Field>::type>) {
+        if (fits)
+            field = std::move(*read);
+    } else if (fits) {
+        field = std::move(read);
+    }
+    return fits || misfit == Misfit::Absent;
 }
 
 template <typename T>
