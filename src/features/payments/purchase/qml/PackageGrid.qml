@@ -14,6 +14,7 @@ PagedGridView {
     topMargin: 20
     emptyText: "充值系统暂不可用！"
 
+    // qmllint disable unqualified
     footer: Item {
         width: grid.width - 2 * grid.leftMargin
         height: 160

@@ -17,6 +17,7 @@ ListView {
     clip: true
     model: controller.paymentArr
 
+    // qmllint disable unqualified
     delegate: QVX_PayWayTableCell {
         width: ListView.view.width
         height: root.wayHeight

@@ -11,8 +11,8 @@ Item {
     required property RecordsController controller
     required property var headings
     property alias emptyText: rows.emptyText
-    property bool onCards: false
-    readonly property real inset: onCards ? 28 : 15
+    property bool banded: false
+    readonly property real inset: root.banded ? 28 : 15
 
     anchors.fill: parent
 
@@ -22,7 +22,7 @@ Item {
         width: root.width
         height: 40
         inset: root.inset
-        centred: !root.onCards
+        centred: !root.banded
         separated: false
         first: root.headings[0]
         second: root.headings[1]
@@ -38,12 +38,12 @@ Item {
 
         delegate: TableRow {
             width: root.width
-            height: root.onCards ? 46 : 44
+            height: root.banded ? 46 : 44
             inset: root.inset
-            centred: !root.onCards
-            onCard: root.onCards
-            separated: !root.onCards
-            textColor: Qt.rgba(1, 1, 1, root.onCards ? 0.9 : 0.6)
+            centred: !root.banded
+            banded: root.banded
+            separated: !root.banded
+            textColor: Qt.rgba(1, 1, 1, root.banded ? 0.9 : 0.6)
         }
     }
 }

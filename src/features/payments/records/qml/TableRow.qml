@@ -13,7 +13,7 @@ Rectangle {
     property color textColor: Theme.text
     property real inset: Theme.gapLarge
     property bool centred: false
-    property bool onCard: false
+    property bool banded: false
     property bool separated: true
 
     height: 50
@@ -25,7 +25,7 @@ Rectangle {
         width: root.width - 16
         height: 40
         radius: 20
-        visible: root.onCard
+        visible: root.banded
         color: Qt.rgba(51 / 255, 72 / 255, 93 / 255)
     }
 
