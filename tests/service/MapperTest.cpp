@@ -1,5 +1,6 @@
 #include "core/Text.h"
 #include "service/Limits.h"
+#include "service/models/PaymentModels.h"
 #include "service/models/VideoModels.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,27 @@ TEST(Mapper, ScalarsStandInForEachOther)
     EXPECT_EQ(read<QString>("0.1"), "0.1");
     EXPECT_EQ(read<bool>("1"), true);
     EXPECT_EQ(read<bool>(R"("0")"), false);
+}
+
+TEST(Mapper, AnExactRecordTakesEachFieldOnlyInItsOwnShape)
+{
+    const QJsonValue order = parseJson(R"({"status": "1", "coins": 30.0, "trade_no": 7, "created_at": null,
+        "payment_name": "微信", "user_id": 2.5})");
+    const auto lenient = exactFromJson<CoinOrderModel>(order, Misfit::Absent);
+    ASSERT_TRUE(lenient);
+    EXPECT_FALSE(lenient->status || lenient->trade_no || lenient->created_at || lenient->user_id);
+    EXPECT_EQ(lenient->coins, 30);
+    EXPECT_EQ(lenient->payment_name, "微信");
+    EXPECT_FALSE(exactFromJson<CoinOrderModel>(order, Misfit::Fails));
+
+    // Null is absent, not a misfit; in a list one misfit fails the whole list or only itself.
+    const QJsonValue plans = parseJson(R"([{"id": 1, "payment": [{"pay_type": 4, "name": null}]},
+        {"id": 2, "payment": [{"pay_type": "4"}]}, 3])");
+    EXPECT_FALSE(exactFromJson<QList<VIPItemModel>>(plans, Misfit::Fails));
+    const auto kept = exactFromJson<QList<VIPItemModel>>(plans, Misfit::Absent).value();
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0].payment.value().at(0).pay_type, 4);
+    EXPECT_FALSE(kept[1].payment.value().at(0).pay_type);
 }
 
 TEST(Mapper, CutsATextNoScreenCouldShowWithoutSplittingACharacter)

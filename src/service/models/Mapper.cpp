@@ -82,6 +82,36 @@ std::optional<QString> jsonText(const QJsonValue &value)
     return value.isString() ? std::optional(shownText(value.toString())) : std::nullopt;
 }
 
+template <>
+std::optional<qint64> detail::exactScalar(const QJsonValue &value)
+{
+    return wholeNumber(value);
+}
+
+template <>
+std::optional<double> detail::exactScalar(const QJsonValue &value)
+{
+    return value.isDouble() ? std::optional(value.toDouble()) : std::nullopt;
+}
+
+template <>
+std::optional<bool> detail::exactScalar(const QJsonValue &value)
+{
+    return value.isBool() ? std::optional(value.toBool()) : std::nullopt;
+}
+
+template <>
+std::optional<QString> detail::exactScalar(const QJsonValue &value)
+{
+    return jsonText(value);
+}
+
+template <>
+std::optional<QJsonObject> detail::exactScalar(const QJsonValue &value)
+{
+    return fromJson<QJsonObject>(value);
+}
+
 QStringList detail::splitFieldNames(const char *names)
 {
     return QString::fromLatin1(names).remove(u' ').split(u',');

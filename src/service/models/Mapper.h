@@ -56,9 +56,63 @@ std::optional<qint64> wholeNumber(const QJsonValue &value);
 /// ... or a JSON string (not a number).
 std::optional<QString> jsonText(const QJsonValue &value);
 
+/// What `exactFromJson` makes of a value in a shape other than its field's: an absent field, or a record that
+/// can't be read.
+enum class Misfit { Absent, Fails };
+
+/// Reads a model, or a list of them, whose page names one JSON shape for each field and converts nothing: an
+/// integer is a whole number (`wholeNumber`), a text a string (`jsonText`), a Boolean true or false; absent
+/// and null are absent. In a list, an entry that can't be read is left out, or with `Misfit::Fails` fails the
+/// whole list.
+template <typename T>
+std::optional<T> exactFromJson(const QJsonValue &value, Misfit misfit);
+/// `exactFromJson` over the fields of `model` that `object` holds in their shape; the others keep their
+/// value. Whether no field misfits.
+template <typename T>
+bool exactInto(T &model, const QJsonObject &object, Misfit misfit);
+
 namespace detail {
 
 QStringList splitFieldNames(const char *names);
+
+template <typename T>
+std::optional<T> exactScalar(const QJsonValue &value);
+template <>
+std::optional<qint64> exactScalar(const QJsonValue &value);
+template <>
+std::optional<double> exactScalar(const QJsonValue &value);
+template <>
+std::optional<bool> exactScalar(const QJsonValue &value);
+template <>
+std::optional<QString> exactScalar(const QJsonValue &value);
+template <>
+std::optional<QJsonObject> exactScalar(const QJsonValue &value);
+
+template <typename T>
+struct Unwrapped {
+    using type = T;
+};
+template <typename T>
+struct Unwrapped<std::optional<T>> {
+    using type = T;
+};
+
+/// Whether the record still reads.
+template <typename Field>
+bool readExactField(Field &field, const QJsonValue &value, Misfit misfit)
+{
+    if (value.isUndefined() || value.isNull())
+        return true;
+    auto read = exactFromJson<typename Unwrapped<Field>::type>(value, misfit);
+    const bool fits = read.has_value();
+    if constexpr (std::is_same_v<Field, typename Unwrapped<Field>::type>) {
+        if (fits)
+            field = std::move(*read);
+    } else if (fits) {
+        field = std::move(read);
+    }
+    return fits || misfit == Misfit::Absent;
+}
 
 template <typename T>
 void readField(T &field, const QJsonValue &value)
@@ -98,6 +152,44 @@ std::optional<T> fromJson(const QJsonValue &value)
         }
     }
     return result;
+}
+
+template <typename T>
+std::optional<T> exactFromJson(const QJsonValue &value, Misfit misfit)
+{
+    if constexpr (Mappable<T>) {
+        T result;
+        if (!value.isObject() || !exactInto(result, value.toObject(), misfit))
+            return std::nullopt;
+        return result;
+    } else if constexpr (requires { typename T::value_type; }
+                         && !std::is_same_v<T, QString> && !std::is_same_v<T, QJsonObject>) {
+        if (!value.isArray())
+            return std::nullopt;
+        T result;
+        for (const QJsonValue entry : value.toArray()) {
+            if (auto read = exactFromJson<typename T::value_type>(entry, misfit))
+                result.append(std::move(*read));
+            else if (misfit == Misfit::Fails)
+                return std::nullopt;
+        }
+        return result;
+    } else {
+        return detail::exactScalar<T>(value);
+    }
+}
+
+template <typename T>
+bool exactInto(T &model, const QJsonObject &object, Misfit misfit)
+{
+    T::checkFieldCount(model);
+    static const QStringList keys = detail::splitFieldNames(T::kFieldNames);
+    auto key = keys.begin();
+    bool fits = true;
+    model.visitFields([&](auto &...field) {
+        ((fits = detail::readExactField(field, object.value(*key++), misfit) && fits), ...);
+    });
+    return fits;
 }
 
 /// The entries of the array `value` that read as `T`; empty when it is no array.

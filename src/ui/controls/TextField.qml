@@ -7,6 +7,7 @@ Rectangle {
 
     property alias text: field.text
     property string placeholder
+    property color placeholderColor: Theme.textMuted
     property string icon
     property int fontSize: 15
     // For what is seldom needed: maximumLength, validator, inputMethodHints, readOnly.
@@ -67,7 +68,7 @@ Rectangle {
         visible: field.text === "" && field.preeditText === ""
         verticalAlignment: Text.AlignVCenter
         text: root.placeholder
-        color: Theme.textMuted
+        color: root.placeholderColor
         size: root.fontSize
     }
     Row {

@@ -29,6 +29,8 @@ private:
         for (const QJsonValue record : records) {
             if (std::optional<T> item = m_reader(record))
                 items.append(std::move(*item));
+            else if (this->paging().misread == Paging::Misread::DropPage)
+                return;
         }
         if (replace)
             this->setItems(items);

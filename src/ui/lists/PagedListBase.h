@@ -17,12 +17,15 @@ struct Paging {
     };
     /// What the user is told of an answer whose code is not 200: nothing, or its message.
     enum class Refusal { Silent, Toast };
+    /// What a page brings that holds a record the reader can't read: its other records, or nothing at all.
+    enum class Misread { SkipRecord, DropPage };
 
     /// Pages count from 1. Often just the request's function: `.request = UploadPageApi::BoughtList`.
     std::function<Request(int page, int pageSize)> request;
     int pageSize = 12;
     End end = End::ShortPage;
     Refusal refusal = Refusal::Silent;
+    Misread misread = Misread::SkipRecord;
     /// The member of "data" that holds the records, unless "data" is itself the array.
     QString recordsKey = "data";
     /// Reads the "total" beside the records: by default any number or text that spells one.
@@ -80,6 +83,7 @@ signals:
     void totalChanged();
 
 protected:
+    const Paging &paging() const { return m_paging; }
     virtual void takeRecords(const QJsonArray &records, bool replace) = 0;
 
 private:

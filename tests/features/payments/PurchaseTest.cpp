@@ -82,6 +82,7 @@ TEST_F(Purchase, CoinsAreBoughtWithoutAPhoneAfterTheReminder)
     ASSERT_SOON(app.shows("100") && app.shows("售价：18") && app.shows("温馨提示"));
     app.screenshot("wallet");
     app.tap("180金币");
+    app.screenshot("coin-sheet");
     app.tap("立即支付");
     app.tap("登录");
     ASSERT_SOON(app.shows("获取验证码") && !app.navigator().find<PaySheet>());
@@ -247,6 +248,30 @@ TEST_F(Purchase, ACodeIsLookedUpAndThenRedeemed)
     EXPECT_EQ(app.textOf("code"), "");
     EXPECT_EQ(service.world()->me().coins, 150);
     EXPECT_EQ(service.world()->me().vipDays, 0);
+}
+
+TEST_F(Purchase, OnlyAWholeZeroOrNothingLeavesACodeToRedeem)
+{
+    app.start();
+    app.navigator().push(route::ExchangeCode{});
+    const std::pair<QJsonValue, const char *> cases[] = {{0, "未兑换"},
+                                                         {QJsonValue::Undefined, "未兑换"},
+                                                         {"0", "已兑换"},
+                                                         {QJsonValue::Null, "已兑换"},
+                                                         {1, "已兑换"}};
+    int index = 0;
+    for (const auto &[isExchange, state] : cases) {
+        const QString code = QString("C%1").arg(++index);
+        QJsonObject card{{"code", code}, {"title", "示例"}};
+        if (!isExchange.isUndefined())
+            card["is_exchange"] = isExchange;
+        service.faults().once("/app/api/code/info", Fault::data(card));
+        app.type("code", code);
+        app.tap("兑换");
+        ASSERT_SOON(app.shows(code) && app.shows(state)) << code.toStdString();
+        EXPECT_EQ(app.item("确认兑换")->isEnabled(), state == std::string_view("未兑换"))
+            << code.toStdString();
+    }
 }
 
 } // namespace

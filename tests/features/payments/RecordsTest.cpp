@@ -87,14 +87,20 @@ TEST_F(Records, AStateHasItsOwnColourAndOnlyAWholeNumberNamesIt)
     app.navigator().push<QVX_ChargeRecsController>();
     app.settle();
     service.faults().once("/app/api/log/viporder", Fault::data(QJsonObject{{"data", parseJson(R"([
-        {"status": 0, "trade_no": "T1"}, {"status": 1}, {"status": 2}, {}])")}}));
+        {"status": 0, "trade_no": "T1"}, {"status": 1}, {"status": 2}, {},
+        {"status": "1", "vip_title": 7, "payment_name": "微信", "real_amount": 30}, {"status": 1.5}])")}}));
     app.top<QVX_ChargeRecsController>()->pageAt(0)->property("records").value<PagedListBase *>()->refresh();
     ASSERT_SOON(app.shows("已支付") && app.shows("已取消"));
     EXPECT_EQ(colourOf("待支付", 0), QColor(238, 192, 160));
     EXPECT_EQ(colourOf("待支付", 1), QColor(185, 93, 85)) << "an order without a state";
+    // A state only as a whole number, and texts only as texts.
+    EXPECT_EQ(colourOf("待支付", 2), QColor(185, 93, 85)) << "a state sent as text";
+    EXPECT_EQ(colourOf("待支付", 3), QColor(185, 93, 85)) << "a state with a fraction";
+    EXPECT_TRUE(app.shows("微信：0元"));
+    EXPECT_EQ(app.count("未知项目"), 6);
     EXPECT_EQ(colourOf("已支付"), QColor(53, 188, 203));
     EXPECT_EQ(colourOf("已取消"), QColor(185, 93, 85));
-    EXPECT_EQ(app.count("联系客服"), 3) << "all but the unpaid order";
+    EXPECT_EQ(app.count("联系客服"), 5) << "all but the unpaid order";
     app.screenshot("purchase-records");
 }
 
@@ -103,9 +109,21 @@ TEST_F(Records, ABillsSignFollowsItsBalancesExactly)
     open<QVX_BillListController>("/app/api/log/change", R"([
         {"amount": "1", "before_amount": "16777217", "after_amount": "16777216"},
         {"amount": "0", "before_amount": "10", "after_amount": "10"},
-        {"amount": "5", "before_amount": "5"}])");
+        {"amount": "5", "before_amount": "5"}, {"before_amount": "x", "after_amount": "-3"},
+        {"after_amount": "2", "way": null}])");
     ASSERT_SOON(app.shows("-1金币") && app.shows("+0金币") && app.shows("-5金币") && app.shows("余额0金币"));
+    // Without an amount the sign and the unit still show.
+    EXPECT_TRUE(app.shows("-金币") && app.shows("+金币") && app.shows("余额-3金币"));
     app.screenshot("bills");
+
+    // The figures are texts: a page with one record that sends a number is dropped whole.
+    auto *coins = app.top<QVX_BillListController>()->pageAt(0)->property("records").value<PagedListBase *>();
+    service.faults().once("/app/api/log/change", Fault::data(QJsonObject{{"data", parseJson(R"([
+        {"amount": "7", "after_amount": "9"}, {"amount": 8, "after_amount": "9"}])")}}));
+    coins->refresh();
+    ASSERT_SOON(coins->state() == PagedListBase::Loaded);
+    EXPECT_TRUE(app.shows("-1金币"));
+    EXPECT_FALSE(app.shows("+7金币"));
 }
 
 TEST_F(Records, CoinUsesAreNamedByTheirKind)
@@ -147,6 +165,7 @@ TEST_F(Records, ATransferShowsOnlyWholeNumbers)
     ASSERT_SOON(app.shows("123") && app.shows("-50") && app.shows("+500"));
     app.settle();
     EXPECT_TRUE(app.shows("0.00") && app.shows("2008/8/8"));
+    app.screenshot("transfers");
     EXPECT_FALSE(app.showsTextContaining("600") || app.showsTextContaining("12.5"));
 }
 

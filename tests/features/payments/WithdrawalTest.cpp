@@ -1,5 +1,6 @@
 #include "PaymentsJourney.h"
 #include "features/payments/withdrawal/QVX_TixiController.h"
+#include "features/payments/withdrawal/QVX_TixianWayController.h"
 #include "service/pictures/QrCodes.h"
 
 namespace fenniq::test {
@@ -56,6 +57,44 @@ TEST_F(Withdrawal, AScannedAddressOnTheSecondNetworkReceivesEverything)
     app.tap("账单");
     app.tap("现金明细");
     ASSERT_SOON(app.shows("-1288.49元") && app.shows("余额0.01元"));
+}
+
+TEST_F(Withdrawal, AFigureCountsOnlyAsANumberAndAReloadKeepsTheAccount)
+{
+    const QString info = "/app/api/withdraw/apply_dor_withdrawal_list";
+    const auto answer = [](const char *ways) {
+        return Fault::data(QJsonObject{{"dataList", parseJson(ways)}});
+    };
+    service.faults().once(info, answer(R"([{"id": 7, "type": 2, "low_withdraw": "100", "withdraw": 350.5,
+        "bank": "ICBC", "account": "AB12CD34"}])"));
+    app.navigator().push(route::Withdrawal{});
+    ASSERT_SOON(app.shows("ICBC（CD34）") && app.shows("¥350.5元"));
+    auto *page = app.top<QVX_TixiController>();
+    EXPECT_EQ(page->placeholder(), "最低提现0.0元") << "a minimum sent as text";
+
+    // The ways page loads again, and the account keeps its place on the withdrawal page under a new id.
+    const Fault moved = answer(R"([{"id": 9, "type": 1, "account": "Tx9k", "bank": "TRC20"},
+        {"id": 8, "type": 2, "account": "AB12CD34", "bank": "ICBC", "low_withdraw": 100, "withdraw": 1},
+        {"id": 10, "account": "X0", "bank": "甲", "low_withdraw": 5}])");
+    service.faults().once(info, moved);
+    service.faults().once(info, moved);
+    app.tap("way");
+    ASSERT_SOON(app.showsTextContaining("钱包地址：Tx9k"));
+    app.tap("back");
+    ASSERT_SOON(app.top<QVX_TixiController>() && app.shows("ICBC（CD34）") && app.shows("¥1.0元"));
+    EXPECT_EQ(page->placeholder(), "最低提现100.0元");
+
+    // Below its minimum, a way of no type names no unit, and so says nothing.
+    app.tap("way");
+    ASSERT_SOON(app.top<QVX_TixianWayController>() && app.count("删除") == 3);
+    app.screenshot("ways-untyped");
+    app.top<QVX_TixianWayController>()->pick(2);
+    ASSERT_SOON(app.top<QVX_TixiController>() && app.shows("甲（X0）"));
+    app.toasts.clear();
+    app.tap("submit");
+    app.settle();
+    EXPECT_TRUE(app.toasts.isEmpty());
+    EXPECT_EQ(service.count(kWithdraw), 0);
 }
 
 TEST_F(Withdrawal, TheFormSendsWhatItShowsAndKeepsItWhenRefused)

@@ -21,7 +21,11 @@ void QVX_ExchangeController::setCode(const QString &code)
 
 bool QVX_ExchangeController::isRedeemed() const
 {
-    return fromJson<bool>(m_card["is_exchange"]).value_or(false);
+    // Only a whole 0, or no value at all, leaves a code to redeem: "0" and null do not.
+    const QJsonValue redeemed = m_card["is_exchange"];
+    const bool isZero =
+        (redeemed.isDouble() && redeemed.toDouble() == 0) || (redeemed.isBool() && !redeemed.toBool());
+    return !redeemed.isUndefined() && !isZero;
 }
 
 void QVX_ExchangeController::commitAction()

@@ -18,7 +18,6 @@ constexpr auto kTryAnotherWay = "亲～请您换个支付方式呢";
 Goods Goods::plan(const VIPItemModel &plan)
 {
     return {.title = plan.title.value_or(QString()),
-            .price = plan.true_price.value_or(0),
             .coinPrice = plan.coins.value_or(0),
             .payment = plan.payment.value_or(QList<PaymentModel>()),
             .order = std::bind_front(MinePageApi::GoBuyVip, plan.id.value_or(0))};
@@ -27,7 +26,7 @@ Goods Goods::plan(const VIPItemModel &plan)
 Goods Goods::package(const CoinItemModel &package)
 {
     return {.title = QString("%1金币").arg(package.coins.value_or(0)),
-            .price = package.real_price.value_or(0),
+            .isPackage = true,
             .coinPrice = package.coins.value_or(0),
             .payment = package.payment.value_or(QList<PaymentModel>()),
             .order = [id = package.id.value_or(0)](qint64 pay_id, qint64) {

@@ -9,7 +9,7 @@ namespace fenniq {
 /// What the pay sheet sells: a VIP plan or a coin package.
 struct Goods {
     QString title;
-    qint64 price = 0;
+    bool isPackage = false;
     qint64 coinPrice = 0; ///< What the coin way takes from the balance.
     QList<PaymentModel> payment;
     std::function<Request(qint64 pay_id, qint64 pay_type)> order;
@@ -23,8 +23,8 @@ class PaySheet : public fenniq::TransactionController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Use show()")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString price READ price CONSTANT)
+    /// The coin package's sheet differs from the plan's in a few colours and sizes.
+    Q_PROPERTY(bool forCoins READ forCoins CONSTANT)
     Q_PROPERTY(fenniq::ListModelBase *paymentArr READ paymentArr CONSTANT)
     Q_PROPERTY(fenniq::ListModelBase *pays READ pays CONSTANT)
     Q_PROPERTY(int selRow MEMBER m_selRow NOTIFY selectionChanged)
@@ -36,8 +36,7 @@ public:
 
     PaySheet(Context &context, const Goods &goods);
 
-    QString title() const { return m_goods.title; }
-    QString price() const { return QString::number(m_goods.price); }
+    bool forCoins() const { return m_goods.isPackage; }
     ListModelBase *paymentArr() { return &m_paymentArr; }
     ListModelBase *pays() { return &m_pays; }
 

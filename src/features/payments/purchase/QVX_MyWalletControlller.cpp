@@ -22,7 +22,8 @@ QVX_MyWalletControlller::QVX_MyWalletControlller(Context &context)
     : QVX_BaseViewController(context, "Payments/WalletPage")
     , m_payItems(context,
                  {.request = [](int, int) { return MinePageApi::MyWalletCoinList(); },
-                  .end = Paging::End::FirstPage},
+                  .end = Paging::End::FirstPage,
+                  .misread = Paging::Misread::DropPage},
                  packageRoles())
 {
     connect(&services().userModel, &UserModel::userInfoChanged, this,

@@ -18,7 +18,8 @@ QString durationOf(const VIPItemModel &plan)
     return day.contains("永久") ? "永久有效" : day + "无限观影";
 }
 
-/// The benefits that have an icon. The service sends every caption under "video", whatever the type.
+/// The benefits, each in its place. The service sends every caption under "video", whatever the type; a type
+/// without an icon keeps the place blank.
 QVariantList featuresOf(const VIPItemModel &plan)
 {
     static const QHash<QString, QString> icons{{"video", "member_1.png"},
@@ -29,9 +30,13 @@ QVariantList featuresOf(const VIPItemModel &plan)
     QVariantList features;
     for (const QJsonObject &entry :
          plan.jdata.value_or(featureModel()).feature.value_or(QList<QJsonObject>())) {
-        if (const QString icon = icons.value(entry["type"].toString()); !icon.isEmpty())
-            features.append(QVariantMap{{"icon", icon},
-                                        {"caption", fromJson<QString>(entry["video"]).value_or(QString())}});
+        const QString type = entry["type"].toString();
+        if (type == u"house")
+            continue;
+        const QString icon = icons.value(type);
+        const QString caption =
+            icon.isEmpty() ? QString() : fromJson<QString>(entry["video"]).value_or(QString());
+        features.append(QVariantMap{{"icon", icon}, {"caption", caption}});
     }
     return features;
 }
@@ -52,6 +57,7 @@ QVX_VIPCenterController::QVX_VIPCenterController(Context &context)
     , m_payItems(context,
                  {.request = [](int, int) { return MinePageApi::VIPList(1); },
                   .end = Paging::End::FirstPage,
+                  .misread = Paging::Misread::DropPage,
                   .recordsKey = "plans",
                   .onAnswer = [this](const Answer &, int) { select(0); }},
                  planRoles())

@@ -15,7 +15,7 @@ bool isGain(const ChangeRec &change)
 Roles<ChangeRec> changeRoles(const QString &unit)
 {
     const auto amount = [unit](const ChangeRec &change) {
-        return labelled(isGain(change) ? "+" : "-", change.amount, unit);
+        return (isGain(change) ? "+" : "-") + change.amount.value_or(QString()) + unit;
     };
     const auto balance = [unit](const ChangeRec &change) {
         return labelled("余额", change.after_amount.value_or("0"), unit);
@@ -36,7 +36,10 @@ ChangeListController::ChangeListController(Context &context, const Currency &cur
     const auto request = [type = currency.currency_type](int page, int pageSize) {
         return UploadPageApi::ChangeRec(page, pageSize, type);
     };
-    setList({.request = request, .end = Paging::End::Never}, changeRoles(currency.unit));
+    // The figures are texts, and a page with a record in another shape is dropped whole.
+    setList({.request = request, .end = Paging::End::Never, .misread = Paging::Misread::DropPage},
+            changeRoles(currency.unit),
+            [](const QJsonValue &change) { return exactFromJson<ChangeRec>(change, Misfit::Fails); });
 }
 
 } // namespace fenniq

@@ -48,10 +48,13 @@ QString packageTitle(const CoinOrderModel &order)
 OrderListController::OrderListController(Context &context, Kind kind)
     : RecordsController(context, "Payments/OrderList")
 {
+    // A state or a count counts only as a whole number, and the rest only as texts: anything else is absent.
     if (kind == Kind::Vip)
-        setList({.request = MinePageApi::BuyVIPRecs, .pageSize = kPageSize}, orderRoles(planTitle));
+        setList({.request = MinePageApi::BuyVIPRecs, .pageSize = kPageSize}, orderRoles(planTitle),
+                [](const QJsonValue &order) { return exactFromJson<VIPOrderModel>(order, Misfit::Absent); });
     else
-        setList({.request = MinePageApi::BuyCoinRecs, .pageSize = kPageSize}, orderRoles(packageTitle));
+        setList({.request = MinePageApi::BuyCoinRecs, .pageSize = kPageSize}, orderRoles(packageTitle),
+                [](const QJsonValue &order) { return exactFromJson<CoinOrderModel>(order, Misfit::Absent); });
 }
 
 void OrderListController::copyAction(const QString &orderNumber)

@@ -13,7 +13,7 @@ QVX_TixiController::QVX_TixiController(Context &context)
     : TransactionController(context, "Payments/WithdrawalPage")
     , m_info(std::make_shared<WithdrawInfo>(context))
 {
-    connect(m_info.get(), &WithdrawInfo::changed, this, [this] { applyWay(wayId()); });
+    connect(m_info.get(), &WithdrawInfo::changed, this, &QVX_TixiController::keepAccount);
 }
 
 void QVX_TixiController::viewWillAppear()
@@ -30,12 +30,29 @@ void QVX_TixiController::loadWithdrawInfo()
 
 void QVX_TixiController::applyWay(std::optional<qint64> id)
 {
-    const auto previous = wayId();
     const QList<WithdrawWay> &ways = m_info->figures().dataList;
-    if (const auto found = std::ranges::find(ways, id, &WithdrawWay::id); id && found != ways.end())
-        m_nowWay = *found;
+    const auto found = std::ranges::find(ways, id, &WithdrawWay::id);
+    choose(id && found != ways.end() ? found : ways.begin());
+}
+
+void QVX_TixiController::keepAccount()
+{
+    // After a load the chosen account stays chosen, the last way that has it where several do; a way without
+    // an account matches a choice without one.
+    const QList<WithdrawWay> &ways = m_info->figures().dataList;
+    const auto account = m_nowWay ? m_nowWay->account : std::nullopt;
+    const auto match = std::find_if(ways.rbegin(), ways.rend(),
+                                    [&account](const WithdrawWay &way) { return way.account == account; });
+    choose(match != ways.rend() ? std::prev(match.base()) : ways.begin());
+}
+
+void QVX_TixiController::choose(QList<WithdrawWay>::const_iterator way)
+{
+    const auto previous = wayId();
+    if (way == m_info->figures().dataList.end())
+        m_nowWay.reset();
     else
-        m_nowWay = ways.isEmpty() ? std::nullopt : std::optional(ways.first());
+        m_nowWay = *way;
     // An amount was meant for one account, and in its unit.
     if (wayId() != previous)
         setAmount({});
@@ -96,8 +113,12 @@ void QVX_TixiController::submitWithdraw()
     if (!wayId())
         return showToast(ToastKind::Error, "没有可用的提现渠道，请去添加");
     const double amount = readAmount(m_amount);
-    if (amount < m_nowWay->low_withdraw)
-        return showToast(ToastKind::Warning, "最少提现" + minimumText());
+    if (amount < m_nowWay->low_withdraw) {
+        // Only a way of a known type names the unit of its minimum.
+        if (m_nowWay->type)
+            showToast(ToastKind::Warning, "最少提现" + minimumText());
+        return;
+    }
 
     const auto completion = [this](const Answer &answer) {
         if (!acceptOrToast(answer, context().toasts))

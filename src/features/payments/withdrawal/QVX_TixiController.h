@@ -46,6 +46,9 @@ private:
     void loadWithdrawInfo();
     /// Chooses the way with that id, or else the first, or else none.
     void applyWay(std::optional<qint64> id);
+    /// Chooses the way with the chosen account, or else the first, or else none.
+    void keepAccount();
+    void choose(QList<WithdrawWay>::const_iterator way);
     std::optional<qint64> wayId() const { return m_nowWay ? m_nowWay->id : std::nullopt; }
     bool isUsdt() const { return m_nowWay && m_nowWay->type == AccountType::Usdt; }
     QString minimumText() const;

@@ -28,6 +28,7 @@ Roles<WithdrawWay> wayRoles(std::optional<qint64> chosenId)
         {"title", [](const WithdrawWay &way) { return way.type ? AccountType::name(way.type) : QString(); }},
         {"icon", [](const WithdrawWay &way) { return AccountType::icon(way.type); }},
         {"lines", wayLines},
+        {"rowHeight", [](const WithdrawWay &way) { return way.type == AccountType::BankCard ? 135 : 115; }},
         {"chosen", [chosenId](const WithdrawWay &way) { return chosenId && way.id == chosenId; }}};
 }
 

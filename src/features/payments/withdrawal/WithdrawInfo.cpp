@@ -12,10 +12,9 @@ void WithdrawInfo::load()
         m_context.services.sender.send(FindPageApi::FindWithDrawWays(), this, [this](const Answer &answer) {
             if (!acceptOrToast(answer, m_context.toasts) || !answer.data.isObject())
                 return;
-            Figures figures = *answer.as<Figures>();
-            if (!answer.data["dataList"].isArray())
-                figures.dataList = m_figures.dataList;
-            m_figures = figures;
+            // Each figure counts only in its own shape, and one that is missing or in another keeps its
+            // value.
+            exactInto(m_figures, answer.data.toObject(), Misfit::Absent);
             emit changed();
         });
 }

@@ -8,6 +8,9 @@ Popup {
     property string title
     property real contentHeight: body.childrenRect.height
     property alias color: panel.color
+    property alias radius: panel.radius
+    // The room above the children: the title row, or a gap where there is no title.
+    property real headerHeight: title ? 54 : Theme.gap
     default property alias content: body.data
 
     Rectangle {
@@ -29,7 +32,7 @@ Popup {
             id: header
 
             width: parent.width
-            height: root.title ? 54 : Theme.gap
+            height: root.headerHeight
             visible: root.title !== ""
 
             Label {

@@ -1,130 +1,94 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Fenniq.Ui
 import Fenniq.Payments
 
+// The sheet of a plan's or a package's ways to pay: 71 points a way, with the channels of the chosen way
+// under them, and the two buttons at the foot.
 Sheet {
     id: root
 
     required property PaySheet controller
-    readonly property int wayHeight: 62
+    readonly property int wayHeight: 71
+    readonly property color grey: "#797979"
+    readonly property color sheetColor: "#1E1E1E"
+    readonly property color blue: "#2D86DD"
 
     owner: controller
     closesOnOutsideTap: false
-    contentHeight: column.height + Theme.gapLarge
+    transitionTime: 300
+    dim: Qt.rgba(0, 0, 0, 0.4)
+    color: sheetColor
+    radius: controller.forCoins ? 15 : 12
+    headerHeight: 0
+    contentHeight: wayHeight * controller.paymentArr.count + 231
 
-    Column {
-        id: column
+    Label {
+        x: 30
+        y: 20
+        width: root.width - 60
+        height: 45
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        size: 14
+        color: "#E4846D"
+        text: "温馨提示\n拉起订单后请在两分钟内完成支付，超时无法补单"
+    }
 
-        x: Theme.margin
-        y: Theme.gapTiny
-        width: parent.width - 2 * x
-        spacing: Theme.gap
+    PayWayList {
+        y: root.controller.forCoins ? 70 : 72
+        width: root.width
+        height: parent.height - y - 69
+        controller: root.controller
+        wayHeight: root.wayHeight
+        grey: root.grey
+        stripColor: root.sheetColor
+    }
 
-        RowLayout {
+    Item {
+        anchors.bottom: parent.bottom
+        width: root.width
+        height: 80
+
+        Rectangle {
+            anchors.fill: parent
+            visible: root.controller.forCoins
+            color: root.sheetColor
+        }
+
+        Label {
             width: parent.width
-
-            Label {
-                Layout.fillWidth: true
-                text: root.controller.title
-                maximumLineCount: 1
-                size: Theme.fontTitle
-                bold: true
-            }
-
-            Label {
-                text: "¥" + root.controller.price
-                color: Theme.gold
-                size: Theme.fontHeadline
-                bold: true
-            }
-        }
-
-        Card {
-            padding: Theme.gapSmall
-            radius: Theme.radius
-            color: Qt.alpha(Theme.gold, 0.1)
-
-            SmallPrint {
-                horizontalAlignment: Text.AlignHCenter
-                lineHeight: 1
-                color: Theme.gold
-                text: "温馨提示\n拉起订单后请在两分钟内完成支付，超时无法补单"
-            }
-        }
-
-        ListView {
-            width: parent.width
-            height: Math.min(root.controller.paymentArr.count, 5.5) * root.wayHeight
-            interactive: contentHeight > height
-            clip: true
-            model: root.controller.paymentArr
-
-            delegate: QVX_PayWayTableCell {
-                width: column.width
-                height: root.wayHeight
-                selected: index === root.controller.selRow
-                onClicked: root.controller.selectWay(index)
-            }
-        }
-
-        ListView {
-            id: channels
-
-            objectName: "channels"
-            width: parent.width
-            height: 48
-            orientation: ListView.Horizontal
-            spacing: Theme.gapSmall
-            clip: true
-            model: root.controller.pays
-
-            delegate: QVX_ChannelCollectionCell {
-                selected: index === root.controller.selItem
-                onClicked: root.controller.selectChannel(index)
-            }
-
-            Label {
-                parent: channels
-                anchors.centerIn: parent
-                visible: channels.count === 0
-                text: "暂无通道～"
-                color: Theme.textMuted
-            }
-
-            Connections {
-                function onSelectionChanged() {
-                    channels.positionViewAtIndex(root.controller.selItem, ListView.Contain);
-                }
-
-                target: root.controller
-            }
-        }
-
-        SmallPrint {
+            height: 15
             horizontalAlignment: Text.AlignHCenter
-            size: 11
+            size: 10
+            color: root.grey
             text: "根据支付实际情况选择支付通道，可以有效提高支付成功率!"
         }
 
-        Row {
-            spacing: Theme.gap
+        Button {
+            x: root.width / 2 - 145
+            y: 20
+            width: 127
+            height: 36
+            kind: Button.Secondary
+            fillColor: root.controller.forCoins ? Qt.alpha(root.blue, 0.5) : "#33485D"
+            fontSize: 14
+            text: "再想想"
+            onClicked: root.controller.close()
+        }
 
-            Button {
-                id: cancel
-
-                width: 120
-                kind: Button.Secondary
-                text: "再想想"
-                onClicked: root.controller.close()
-            }
-
-            Button {
-                width: column.width - cancel.width - Theme.gap
-                text: "立即支付"
-                onClicked: root.controller.gopay()
-            }
+        Button {
+            x: root.width / 2 + 18
+            y: 20
+            width: 127
+            height: 36
+            kind: Button.Secondary
+            fillColor: root.controller.forCoins ? root.blue : "#35BCCB"
+            fontSize: 14
+            text: "立即支付"
+            onClicked: root.controller.gopay()
         }
     }
 }

@@ -17,6 +17,8 @@ Pressable {
 
     RowLayout {
         anchors.fill: parent
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
         spacing: Theme.gap
 
         Picture {
@@ -49,9 +51,5 @@ Pressable {
             size: 22
             color: root.selected ? Theme.accent : Theme.textMuted
         }
-    }
-
-    Separator {
-        anchors.bottom: parent.bottom
     }
 }

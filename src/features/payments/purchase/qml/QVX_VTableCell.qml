@@ -16,7 +16,7 @@ Pressable {
     property bool selected
     readonly property color ink: selected ? Theme.textOnGold : Theme.text
 
-    height: face.height + (selected && features.length > 0 ? benefits.height : 0)
+    height: selected ? 250 : 100
     text: title
     pressedOpacity: 0.85
     clip: true
@@ -29,17 +29,62 @@ Pressable {
         }
     }
 
+    // The benefits, under the face, in rows of four 70 points high; their lower corners are rounded.
     Rectangle {
-        anchors.fill: parent
-        radius: Theme.radiusLarge
-        color: Theme.card
+        x: 15
+        y: 85 - radius
+        width: root.width - 30
+        height: 160 + radius
+        radius: 6
+        visible: root.selected
+        color: "#33375D"
+
+        GridView {
+            id: benefits
+
+            y: parent.radius
+            width: parent.width
+            height: 160
+            topMargin: 20
+            cellWidth: width / 4
+            cellHeight: 70
+            clip: true
+            interactive: contentHeight > height - topMargin
+            model: root.selected ? root.features : []
+
+            delegate: Item {
+                id: benefit
+
+                required property var modelData
+
+                width: benefits.cellWidth
+                height: benefits.cellHeight
+
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: benefit.modelData.icon
+                    size: 32
+                }
+
+                Label {
+                    y: 42
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: benefit.modelData.caption
+                    maximumLineCount: 1
+                    color: "#FBEEC4"
+                    size: 12
+                }
+            }
+        }
     }
 
     Rectangle {
         id: face
 
-        width: parent.width
-        height: 80
+        x: 15
+        width: parent.width - 30
+        height: 85
         radius: Theme.radiusLarge
 
         gradient: Sweep {
@@ -84,7 +129,6 @@ Pressable {
             Label {
                 Layout.topMargin: Theme.gapSmall
                 Layout.maximumWidth: 60
-                visible: root.listPrice !== root.price
                 text: root.listPrice
                 color: Qt.alpha(root.ink, 0.55)
                 font.strikeout: true
@@ -96,44 +140,6 @@ Pressable {
                 color: root.selected ? Theme.textOnGold : Theme.gold
                 size: 26
                 bold: true
-            }
-        }
-    }
-
-    Grid {
-        id: benefits
-
-        y: face.height
-        columns: 4
-        topPadding: Theme.margin
-        bottomPadding: Theme.gap
-        rowSpacing: Theme.gap
-
-        Repeater {
-            model: root.selected ? root.features : []
-
-            Column {
-                id: benefit
-
-                required property var modelData
-
-                width: root.width / benefits.columns
-                spacing: 6
-
-                Icon {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    name: benefit.modelData.icon
-                    size: 40
-                }
-
-                Label {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: benefit.modelData.caption
-                    maximumLineCount: 1
-                    color: "#FBEEC4"
-                    size: Theme.fontSmall
-                }
             }
         }
     }

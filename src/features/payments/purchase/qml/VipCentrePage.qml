@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Fenniq.Ui
 import Fenniq.Payments
 
@@ -21,9 +20,7 @@ Page {
         id: plans
 
         anchors.fill: parent
-        anchors.leftMargin: Theme.margin
-        anchors.rightMargin: Theme.margin
-        anchors.bottomMargin: payBar.height
+        anchors.bottomMargin: parent.height - payBar.y
         model: root.controller.payItems
 
         delegate: QVX_VTableCell {
@@ -33,64 +30,78 @@ Page {
         }
     }
 
+    // The bar that buys the chosen plan: its price per period, and, where the plan is reduced, its coin price
+    // and discount.
     Rectangle {
         id: payBar
 
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: 78
-        visible: plans.count > 0
-        color: Theme.panel
+        readonly property real moneyWidth: root.controller.period === "/永久" ? 78 : 64
 
-        Separator {
+        x: (parent.width - width) / 2
+        y: parent.height - 70 - Device.bottomInset
+        width: 325
+        height: 50
+        radius: 25
+        color: "#2C2C2C"
+        visible: plans.count > 0
+
+        Label {
+            x: 10
+            y: 20
+            width: 14
+            height: 14
+            size: 14
+            text: "¥"
         }
 
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: Theme.margin
-            anchors.rightMargin: Theme.margin
-            spacing: 0
+        Label {
+            id: money
+
+            x: 24
+            y: 10
+            width: payBar.moneyWidth
+            height: 30
+            verticalAlignment: Text.AlignVCenter
+            fits: true
+            size: 24
+            text: root.controller.price
 
             Label {
-                Layout.maximumWidth: 110
-                text: "¥" + root.controller.price
-                color: Theme.gold
-                size: Theme.fontHeadline
-                bold: true
-            }
-
-            Label {
-                Layout.topMargin: Theme.gapSmall
+                x: money.contentWidth
+                anchors.baseline: money.baseline
+                size: 12
                 text: root.controller.period
-                color: Theme.gold
-                size: Theme.fontSmall
             }
+        }
 
-            Column {
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.gap
+        Label {
+            x: payBar.moneyWidth + 30
+            y: 10
+            width: 120
+            height: 17
+            size: 12
+            color: "#F7C96B"
+            text: root.controller.coinLine
+        }
 
-                Label {
-                    width: parent.width
-                    text: root.controller.coinLine
-                    maximumLineCount: 1
-                    size: Theme.fontSmall
-                }
+        Label {
+            x: payBar.moneyWidth + 30
+            y: 26
+            width: 120
+            height: 15
+            size: 10
+            color: Qt.rgba(232 / 255, 232 / 255, 232 / 255)
+            text: root.controller.discountLine
+        }
 
-                Label {
-                    width: parent.width
-                    text: root.controller.discountLine
-                    maximumLineCount: 1
-                    color: Theme.textSecondary
-                    size: 11
-                }
-            }
-
-            Button {
-                kind: Button.Gold
-                text: "立即开通"
-                onClicked: root.controller.gozhifuClick()
-            }
+        Button {
+            x: 190
+            width: 135
+            height: 50
+            kind: Button.Gold
+            fontSize: 16
+            text: "立即开通"
+            onClicked: root.controller.gozhifuClick()
         }
     }
 }

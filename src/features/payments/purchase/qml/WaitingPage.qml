@@ -9,58 +9,67 @@ Page {
 
     owner: controller
     title: "订单"
+    bar.height: Theme.navBarHeight + 44
+    bar.color: Qt.rgba(23 / 255, 23 / 255, 38 / 255)
 
-    Column {
-        id: column
+    Spinner {
+        id: indicator
 
-        x: Theme.gapLarge
-        y: 72
-        width: parent.width - 2 * x
-        spacing: Theme.gapLarge
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 40
+        size: 70
+    }
 
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 96
-            height: width
-            radius: width / 2
-            color: Qt.alpha(Theme.accentEnd, 0.2)
+    Label {
+        id: status
 
-            Spinner {
-                anchors.centerIn: parent
-                size: 46
-            }
-        }
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: indicator.bottom
+        anchors.topMargin: 10
+        width: 120
+        height: 120
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        size: 14
+        color: Qt.rgba(1, 1, 1, 0.6)
+        text: "支付处理中"
+    }
 
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "支付处理中"
-            size: 20
-            bold: true
-        }
+    Label {
+        id: notice
 
-        Card {
-            SmallPrint {
-                size: 13
-                color: Theme.textSecondary
-                text: "订单处理过程中可关闭本页面或APP。确认支付成功后，若30分钟仍然未到账，请联系在线客服，发送支付凭证截图，第一时间为您处理！"
-            }
-        }
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: status.bottom
+        anchors.topMargin: 20
+        width: parent.width - 46
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        size: 12
+        color: Qt.rgba(1, 1, 1, 0.6)
+        text: "订单处理过程中可关闭本页面或APP。确认支付成功后，若30分钟仍然未到账，请联系在线客服，发送支付凭证截图，第一时间为您处理！"
+    }
 
-        Row {
-            spacing: Theme.gap
+    Button {
+        x: parent.width / 2 - 81 - width / 2
+        anchors.top: notice.bottom
+        anchors.topMargin: 46
+        width: 127
+        height: 36
+        kind: Button.Plain
+        fontSize: 14
+        text: "返回个人中心"
+        onClicked: root.controller.backHH()
+    }
 
-            Button {
-                width: (column.width - Theme.gap) / 2
-                kind: Button.Secondary
-                text: "返回个人中心"
-                onClicked: root.controller.backHH()
-            }
-
-            Button {
-                width: (column.width - Theme.gap) / 2
-                text: "查看充值记录"
-                onClicked: root.controller.jl()
-            }
-        }
+    Button {
+        x: parent.width / 2 + 81 - width / 2
+        anchors.top: notice.bottom
+        anchors.topMargin: 46
+        width: 127
+        height: 36
+        kind: Button.Plain
+        fontSize: 14
+        text: "查看充值记录"
+        onClicked: root.controller.jl()
     }
 }

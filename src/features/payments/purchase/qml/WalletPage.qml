@@ -16,15 +16,46 @@ Page {
         onClicked: root.controller.jlClick()
     }
 
-    BalanceCard {
+    Rectangle {
         id: balance
 
-        x: Theme.margin
-        y: Theme.margin
-        width: parent.width - 2 * x
-        caption: "金币余额"
-        amount: root.controller.balance
-        icon: "walletCoin"
+        x: 15
+        y: 10
+        width: parent.width - 30
+        height: 92
+        radius: 8
+
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+
+            GradientStop {
+                position: 0
+                color: "#29C8AA"
+            }
+            GradientStop {
+                position: 1
+                color: "#5E7BFB"
+            }
+        }
+
+        Label {
+            x: 42
+            y: 16
+            width: 170
+            height: 30
+            size: 26
+            text: root.controller.balance
+        }
+
+        Label {
+            x: 42
+            y: 54
+            width: 120
+            height: 18
+            size: 12
+            color: Qt.rgba(1, 1, 1, 0.6)
+            text: "金币余额"
+        }
     }
 
     PackageGrid {
@@ -35,17 +66,9 @@ Page {
         width: parent.width
         model: root.controller.payItems
 
-        delegate: OptionTile {
-            required property int index
-            required property string title
-            required property string price
-
+        delegate: QVX_PayItemCollectionCell {
             width: packages.tileWidth
             height: packages.tileHeight
-            text: title
-            detail: price
-            icon: "coin"
-            tint: Theme.gold
             selected: index === root.controller.selectedRow
             onClicked: root.controller.select(index)
         }

@@ -18,6 +18,7 @@ Page {
     RecordTable {
         controller: root.controller
         headings: ["日期", "佣金", "金币"]
+        banded: true
         emptyText: "还没有转过金币，返回试试吧！"
     }
 }

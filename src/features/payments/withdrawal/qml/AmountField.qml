@@ -9,6 +9,7 @@ RowLayout {
     property alias sign: signLabel.text
     property alias text: field.text
     property alias placeholder: field.placeholder
+    property alias placeholderColor: field.placeholderColor
     property bool locked
 
     signal edited

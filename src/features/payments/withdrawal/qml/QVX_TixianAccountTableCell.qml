@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Fenniq.Ui
 import Fenniq.Payments
 
-// One withdrawal account.
+// One withdrawal account: a card in the row's blue gradient, 10 points shorter than its row.
 Pressable {
     id: root
 
@@ -12,59 +12,85 @@ Pressable {
     required property string icon
     required property var lines
     required property bool chosen
+    required property int rowHeight
 
     signal deleteClicked
 
-    height: card.height
+    height: rowHeight
     text: title
     pressedOpacity: 0.8
     Accessible.selected: chosen
 
-    Card {
+    Rectangle {
         id: card
 
-        border.color: root.chosen ? Theme.accent : "transparent"
-        spacing: Theme.gapSmall
+        x: 8
+        y: 5
+        width: root.width - 16
+        height: root.height - 10
+        radius: Theme.radiusLarge
+        border.width: root.chosen ? 2 : 0
+        border.color: "white"
 
-        RowLayout {
-            width: parent.width
-            spacing: Theme.gap
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
 
-            Icon {
-                name: root.icon
-                size: 32
+            GradientStop {
+                position: 0
+                color: Qt.rgba(127 / 255, 191 / 255, 253 / 255)
             }
-
-            Label {
-                Layout.fillWidth: true
-                text: root.title
-                size: Theme.fontLarge
-                bold: true
-            }
-
-            Icon {
-                name: root.chosen ? "checkOn" : "checkOff"
-                size: 22
-                color: root.chosen ? Theme.accent : Theme.textMuted
+            GradientStop {
+                position: 1
+                color: Qt.rgba(45 / 255, 134 / 255, 221 / 255)
             }
         }
 
-        DetailLines {
-            width: parent.width - remove.width
-            lines: root.lines
+        Column {
+            x: Theme.margin
+            y: Theme.gap
+            width: parent.width - 2 * x
+            spacing: Theme.gapSmall
+
+            RowLayout {
+                width: parent.width
+                spacing: Theme.gap
+
+                Icon {
+                    name: root.icon
+                    size: 28
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    text: root.title
+                    size: Theme.fontLarge
+                    bold: true
+                }
+
+                Icon {
+                    name: root.chosen ? "checkOn" : "checkOff"
+                    size: 22
+                }
+            }
+
+            DetailLines {
+                width: parent.width - remove.width
+                lines: root.lines
+                color: "white"
+            }
         }
-    }
 
-    IconButton {
-        id: remove
+        IconButton {
+            id: remove
 
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 5
-        icon: "wayDelete"
-        iconSize: 20
-        color: Theme.textMuted
-        text: "删除"
-        onClicked: root.deleteClicked()
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 5
+            icon: "wayDelete"
+            iconSize: 20
+            color: "white"
+            text: "删除"
+            onClicked: root.deleteClicked()
+        }
     }
 }

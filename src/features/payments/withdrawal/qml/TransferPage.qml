@@ -34,6 +34,7 @@ Page {
             AmountField {
                 text: root.controller.amount
                 placeholder: root.controller.placeholder
+                placeholderColor: Qt.rgba(1, 1, 1, 0.6)
                 locked: root.controller.busy
                 onEdited: root.controller.amount = text
                 onAllClicked: root.controller.allDraw()

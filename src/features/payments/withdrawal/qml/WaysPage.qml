@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Fenniq.Ui
 import Fenniq.Payments
 
@@ -12,74 +11,102 @@ Page {
     owner: controller
     title: "提现账户"
 
-    ScrollColumn {
+    Flickable {
         anchors.fill: parent
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
 
-        Pressable {
+        Column {
+            id: column
+
             width: parent.width
-            height: 72
-            text: "转入钱包"
-            onClicked: root.controller.goWallet()
 
-            Rectangle {
-                anchors.fill: parent
-                radius: Theme.radiusLarge
+            // The way into the wallet instead, in the list's 82-point header.
+            Item {
+                width: parent.width
+                height: 82
 
-                gradient: WalletSweep {
-                }
-            }
+                Pressable {
+                    x: 7.5
+                    y: 10
+                    width: parent.width - 15
+                    height: 62
+                    text: "转入钱包"
+                    onClicked: root.controller.goWallet()
 
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: Theme.margin
-                anchors.rightMargin: Theme.gap
-                spacing: Theme.gap
-
-                Icon {
-                    name: "wayWallet"
-                    size: 32
-                }
-
-                Column {
-                    Layout.fillWidth: true
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 10
+                        color: Qt.rgba(81 / 255, 95 / 255, 236 / 255)
+                    }
 
                     Label {
+                        x: 20
+                        y: 8
+                        width: 120
+                        height: 20
+                        size: 14
                         text: "转入钱包"
-                        size: Theme.fontLarge
-                        bold: true
                     }
 
                     Label {
+                        x: 20
+                        y: 33
+                        width: 250
+                        height: 20
+                        size: 12
+                        color: Qt.rgba(1, 1, 1, 0.6)
                         text: "没有添加转账方式时默认选择转入钱包"
-                        color: Qt.alpha(Theme.text, 0.8)
-                        size: Theme.fontSmall
                     }
                 }
+            }
 
-                Icon {
-                    name: "arrowRight"
-                    size: 24
+            Repeater {
+                model: root.controller.waysArr
+
+                QVX_TixianAccountTableCell {
+                    width: column.width
+                    onClicked: root.controller.pick(index)
+                    onDeleteClicked: root.controller.deleteWay(index)
                 }
             }
-        }
 
-        Repeater {
-            model: root.controller.waysArr
+            // Adding an account, in the list's 110-point footer.
+            Item {
+                width: parent.width
+                height: 110
 
-            QVX_TixianAccountTableCell {
-                width: root.width - 2 * Theme.margin
-                onClicked: root.controller.pick(index)
-                onDeleteClicked: root.controller.deleteWay(index)
+                Pressable {
+                    x: 8
+                    y: 7.5
+                    width: parent.width - 16
+                    height: 100
+                    text: "添加账户"
+                    onClicked: root.controller.addAccount()
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 15
+                        color: Qt.rgba(51 / 255, 55 / 255, 93 / 255)
+                    }
+
+                    Icon {
+                        x: root.width / 2 - 46 - parent.x
+                        y: 32
+                        name: "faxian_tj.png"
+                        size: 36
+                    }
+
+                    Label {
+                        x: root.width / 2 + 10 - parent.x
+                        y: 41
+                        width: 100
+                        height: 20
+                        size: 14
+                        text: "添加账户"
+                    }
+                }
             }
-        }
-
-        Button {
-            width: parent.width
-            height: 52
-            kind: Button.Outline
-            icon: "faxian_tj.png"
-            text: "添加账户"
-            onClicked: root.controller.addAccount()
         }
     }
 }

@@ -15,8 +15,28 @@ Page {
         onClicked: root.controller.showBills()
     }
 
+    // Behind the bar and the top of the form.
+    backdrop: Rectangle {
+        width: root.width
+        height: 260
+
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+
+            GradientStop {
+                position: 0
+                color: Qt.rgba(81 / 255, 95 / 255, 236 / 255)
+            }
+            GradientStop {
+                position: 1
+                color: Qt.rgba(37 / 255, 14 / 255, 81 / 255)
+            }
+        }
+    }
+
     ScrollColumn {
         anchors.fill: parent
+        anchors.bottomMargin: rules.height
 
         QVX_ScrollLabelView {
             width: parent.width
@@ -53,6 +73,7 @@ Page {
                     sign: root.controller.currencySign
                     text: root.controller.amount
                     placeholder: root.controller.placeholder
+                    placeholderColor: Qt.rgba(45 / 255, 134 / 255, 221 / 255, 0.5)
                     locked: root.controller.busy
                     onEdited: root.controller.amount = text
                     onAllClicked: root.controller.allDraw()
@@ -76,11 +97,21 @@ Page {
                 onClicked: root.controller.showHistory()
             }
         }
+    }
 
-        SmallPrint {
-            topPadding: Theme.gapSmall
-            horizontalAlignment: Text.AlignHCenter
-            text: root.controller.rules
-        }
+    // The rules, at the foot of the page.
+    Label {
+        id: rules
+
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Device.bottomInset
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        lineHeight: 1.2
+        size: 12
+        color: Qt.rgba(144 / 255, 144 / 255, 144 / 255)
+        text: root.controller.rules
     }
 }
