@@ -54,7 +54,7 @@ void uploadPicture(Services &services, const QImage &picture, PicturePurpose pur
         encoding->deleteLater();
         send(services, encoding->result(), purpose, owner, std::exchange(done, {}));
     });
-    encoding->setFuture(QtConcurrent::run(compressedJPEG, picture, kMaxJpegBytes));
+    encoding->setFuture(QtConcurrent::run(jpegDataUnderByteLimit, picture, kMaxJpegBytes));
 }
 
 Fields buildImageUploadForm(PicturePurpose purpose, const QString &handshake, const QString &salt,

@@ -54,7 +54,7 @@ QImage onWhite(const QImage &image)
 
 } // namespace
 
-QByteArray jpegDataUnderByteLimit(const QImage &image, qsizetype limit)
+QByteArray jpegDataShrunkToLimit(const QImage &image, qsizetype limit)
 {
     if (image.isNull())
         return {};
@@ -73,7 +73,7 @@ QByteArray jpegDataUnderByteLimit(const QImage &image, qsizetype limit)
     return {};
 }
 
-QByteArray compressedJPEG(const QImage &image, qsizetype limit)
+QByteArray jpegDataUnderByteLimit(const QImage &image, qsizetype limit)
 {
     if (image.isNull())
         return {};
@@ -89,9 +89,18 @@ QByteArray jpegDataFittingSide(const QImage &image, int maxSide, int maxKB)
     const auto orDefault = [](int limit) { return limit > 0 ? limit : 1024; };
     const QSize bounds = QSize(orDefault(maxSide), orDefault(maxSide)).boundedTo(image.size());
     const QImage fitted = image.scaled(bounds, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const auto fits = [limit = orDefault(maxKB) * qsizetype(1024)](const QByteArray &data) {
+        return data.size() <= limit;
+    };
     QByteArray data = jpegData(fitted, 70);
-    for (int quality = 60; quality >= 10 && data.size() > orDefault(maxKB) * qsizetype(1024); quality -= 10)
-        data = jpegData(fitted, quality);
+    if (data.isEmpty() || fits(data))
+        return data;
+    // In tenths, from 0.9 down to just above 0.1: nine encodings at most.
+    for (int tenths = 9; tenths >= 1 && !data.isEmpty(); --tenths) {
+        data = jpegData(fitted, tenths * 10);
+        if (fits(data))
+            break;
+    }
     return data;
 }
 

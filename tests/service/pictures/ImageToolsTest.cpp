@@ -21,10 +21,10 @@ QImage makeNoise(int side)
 TEST(ImageTools, AnUploadsJpegIsEncodedAgainOnceAtMostAndKeepsItsSize)
 {
     const QImage noise = makeNoise(300);
-    const QByteArray full = compressedJPEG(noise, std::numeric_limits<qsizetype>::max());
-    EXPECT_EQ(compressedJPEG(noise, full.size() + 1), full);
+    const QByteArray full = jpegDataUnderByteLimit(noise, std::numeric_limits<qsizetype>::max());
+    EXPECT_EQ(jpegDataUnderByteLimit(noise, full.size() + 1), full);
     for (const qsizetype limit : {full.size() / 2, qsizetype(10)}) {
-        const QByteArray again = compressedJPEG(noise, limit);
+        const QByteArray again = jpegDataUnderByteLimit(noise, limit);
         EXPECT_LT(again.size(), full.size());
         EXPECT_EQ(QImage::fromData(again, "jpeg").size(), noise.size()) << limit;
     }
@@ -34,11 +34,11 @@ TEST(ImageTools, EvenNoiseEndsUnderTheByteLimit)
 {
     const QImage noise = makeNoise(400);
 
-    EXPECT_EQ(QImage::fromData(jpegDataUnderByteLimit(noise, 1 << 20)).size(), noise.size());
-    const QByteArray small = jpegDataUnderByteLimit(noise, 5000);
+    EXPECT_EQ(QImage::fromData(jpegDataShrunkToLimit(noise, 1 << 20)).size(), noise.size());
+    const QByteArray small = jpegDataShrunkToLimit(noise, 5000);
     EXPECT_LE(small.size(), 5000);
     EXPECT_FALSE(QImage::fromData(small, "jpeg").isNull());
-    EXPECT_TRUE(jpegDataUnderByteLimit(noise, 10).isEmpty());
+    EXPECT_TRUE(jpegDataShrunkToLimit(noise, 10).isEmpty());
 
     EXPECT_EQ(QImage::fromData(jpegDataFittingSide(noise.copy(0, 0, 400, 200), 100, 0)).size(),
               QSize(100, 50));

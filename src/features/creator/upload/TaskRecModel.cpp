@@ -49,7 +49,7 @@ QByteArray taskRecordBytes(const TaskRecModel &record)
     QJsonArray sizes;
     std::ranges::copy(record.sizeArr, std::back_inserter(sizes));
     QJsonObject object{
-        {"image", QString::fromLatin1(jpegDataUnderByteLimit(record.video.image, kMaxCoverBytes).toBase64())},
+        {"image", QString::fromLatin1(jpegDataShrunkToLimit(record.video.image, kMaxCoverBytes).toBase64())},
         {"urls", QJsonArray::fromStringList(record.urls)},
         {"sizeArr", sizes},
         {"chunks", record.chunks()},
