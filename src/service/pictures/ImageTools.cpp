@@ -78,7 +78,7 @@ QByteArray jpegDataUnderByteLimit(const QImage &image, qsizetype limit)
     if (image.isNull())
         return {};
     const QImage opaque = onWhite(image);
-    const QByteArray full = jpegData(opaque, 100);
+    QByteArray full = jpegData(opaque, 100);
     if (full.isEmpty() || full.size() < limit)
         return full;
     return jpegData(opaque, int(100 * double(limit) / double(full.size())));
