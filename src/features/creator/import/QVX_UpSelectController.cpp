@@ -3,6 +3,7 @@
 #include "features/creator/form/QVX_UpSelDetailController.h"
 #include "features/creator/import/VideoImport.h"
 #include "service/api/UploadPageApi.h"
+#include "service/models/Mapper.h"
 #include "ui/album/AlbumPicker.h"
 #include "ui/alerts/ChoiceSheet.h"
 
@@ -185,10 +186,9 @@ void QVX_UpSelectController::goUpVC()
     if (!quota["is_can_upload"].toBool(true))
         return showToast(ToastKind::Warning, "今日达到上传限制");
     // Only whole numbers count, not the texts that spell them.
-    constexpr qint64 kNotWhole = std::numeric_limits<qint64>::min();
-    const qint64 today = quota["today_video"].toInteger(kNotWhole);
-    const qint64 most = quota["day_max_video"].toInteger(kNotWhole);
-    if (today != kNotWhole && most != kNotWhole && today >= most)
+    const auto today = wholeNumber(quota["today_video"]);
+    const auto most = wholeNumber(quota["day_max_video"]);
+    if (today && most && *today >= *most)
         return showToast(ToastKind::Warning, "今日达到上传限制数量");
     navigator().present<QVX_UpSelDetailController>(*video);
 }

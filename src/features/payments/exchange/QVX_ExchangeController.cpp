@@ -2,6 +2,7 @@
 
 #include "features/payments/Acceptance.h"
 #include "service/api/MinePageApi.h"
+#include "service/models/Mapper.h"
 
 namespace fenniq {
 
@@ -23,8 +24,7 @@ bool QVX_ExchangeController::isRedeemed() const
 {
     // Only a whole 0, or no value at all, leaves a code to redeem: "0" and null do not.
     const QJsonValue redeemed = m_card["is_exchange"];
-    const bool isZero =
-        (redeemed.isDouble() && redeemed.toDouble() == 0) || (redeemed.isBool() && !redeemed.toBool());
+    const bool isZero = wholeNumber(redeemed) == 0 || redeemed == QJsonValue(false);
     return !redeemed.isUndefined() && !isZero;
 }
 

@@ -27,6 +27,8 @@ Item {
     }
     // Fills as the document loads, and empties at once when it is done.
     Rectangle {
+        id: loadBar
+
         readonly property bool loading: root.progress < 100
 
         objectName: "webProgress"
@@ -36,7 +38,7 @@ Item {
         color: "#00FF00"
 
         Behavior on width  {
-            enabled: root.progress < 100
+            enabled: loadBar.loading
 
             NumberAnimation {
                 duration: Theme.normal
