@@ -76,6 +76,16 @@ void runUntil(const std::function<bool()> &condition)
     }
 }
 
+void runUntilDrawn(QQuickWindow &window, const std::function<bool()> &isShown)
+{
+    bool due = false;
+    bool drawn = false;
+    const QObject listener;
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &listener, [&] { due = isShown(); });
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &listener, [&] { drawn = drawn || due; });
+    runUntil([&] { return drawn; });
+}
+
 double millisecondsOf(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 
+class QQuickWindow;
+
 namespace fenniq::bench {
 
 /// A measurement beside its reference from the same run, and the mark that their ratio should meet.
@@ -58,6 +60,8 @@ ProbeResult runReference(const QString &program, const QStringList &arguments);
 
 /// Runs the event loop, without the pauses of a polling wait, until `condition` holds. Throws after a minute.
 void runUntil(const std::function<bool()> &condition);
+/// Runs until `window` has drawn a frame for which `isShown` held as it began: the first frame that shows it.
+void runUntilDrawn(QQuickWindow &window, const std::function<bool()> &isShown);
 
 double millisecondsOf(const QElapsedTimer &timer);
 /// The value below which `share` of the samples lie.

@@ -11,19 +11,14 @@
 namespace fenniq::bench {
 namespace {
 
-void reportAtNextFrame(QQuickWindow &window)
-{
-    QObject::connect(&window, &QQuickWindow::frameSwapped, [] { report(); });
-    window.update();
-    runUntil([] { return false; });
-}
-
 /// Arguments: the server line and the profile.
 const Probe tabBar("tab-bar", [](const QStringList &arguments) {
     AppDelegate app({.lines = {arguments[0]}}, std::move(*Platform::create(arguments[1])));
     app.start();
-    runUntil([&] { return app.context().navigator.find<QVX_TabBarViewController>(); });
-    reportAtNextFrame(app.window());
+    runUntilDrawn(app.window(), [&] {
+        return qobject_cast<QVX_TabBarViewController *>(app.context().navigator.stack()->pages().value(0));
+    });
+    report();
 });
 
 const Benchmark launch("launch", [] {

@@ -18,17 +18,6 @@ constexpr int kHlsClip = 1;
 constexpr int kOtherClip = 3;
 constexpr auto kPlayingTime = 5s;
 
-/// Runs until `window` has drawn a frame for which `hasPicture` held.
-void runUntilDrawn(QQuickWindow &window, const std::function<bool()> &hasPicture)
-{
-    bool due = false;
-    bool drawn = false;
-    const QObject listener;
-    QObject::connect(&window, &QQuickWindow::afterAnimating, &listener, [&] { due = hasPicture(); });
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &listener, [&] { drawn = drawn || due; });
-    runUntil([&] { return drawn; });
-}
-
 void runFor(std::chrono::milliseconds time)
 {
     bool over = false;
