@@ -1,12 +1,14 @@
 #include "app/AppDelegate.h"
 
 #include "app/routes/Bindings.h"
+#include "core/Cipher.h"
 #include "player/MpvLibrary.h"
 #include "service/pictures/PictureDecoder.h"
 #include "ui/navigation/QVX_BaseViewController.h"
 #include "ui/pictures/Picture.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -64,6 +66,10 @@ AppDelegate::AppDelegate(Settings settings, Platform platform)
     : m_services(std::move(settings), std::move(platform))
     , m_context(m_services)
 {
+    // The launch would begin with both on this thread: fontconfig reading its configuration and the fonts'
+    // list for the launch screen's first text, and OpenSSL loading its ciphers for the first answer.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    QThreadPool::globalInstance()->start(prepareCiphers);
     bindRoutes(m_context.navigator);
 
     m_window.engine()->addImportPath("qrc:/qt/qml");

@@ -57,6 +57,12 @@ std::optional<QByteArray> aes(Direction direction, const QByteArray &input, cons
 
 } // namespace
 
+void prepareCiphers()
+{
+    for (const int size : {16, 24, 32})
+        aes(Direction::Encrypt, {}, QByteArray(size, '\0'));
+}
+
 QString aesEncrypt(const QString &text, const QString &key)
 {
     return QString::fromLatin1(

@@ -18,6 +18,10 @@ QString aesDecrypt(const QString &cipherText, const QString &key);
 /// bytes of `key`, filled up with zero bytes when it is shorter.
 std::optional<QByteArray> AES128DecryptWidthKey(const QByteArray &cipherBytes, const QString &key);
 
+/// Loads the ciphers' implementations, which takes milliseconds the first time. Called aside at launch, so
+/// that the first answer doesn't wait for it.
+void prepareCiphers();
+
 /// The MD5 of the text's UTF-8 bytes, as 32 lower-case hexadecimal characters.
 QString md5String(const QString &text);
 
