@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 namespace fenniq {
 
@@ -33,10 +34,13 @@ void DesktopSound::playConfirmation()
 
 void DesktopIdleTimer::switchOff()
 {
-    const QString service = "org.freedesktop.ScreenSaver";
-    QDBusMessage inhibit =
-        QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
-    QDBusConnection::sessionBus().send(inhibit << QString("Fenniq") << QString("正在播放视频"));
+    // The first call connects to the bus, which the page that asks should not wait for.
+    QThreadPool::globalInstance()->start([] {
+        const QString service = "org.freedesktop.ScreenSaver";
+        QDBusMessage inhibit =
+            QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
+        QDBusConnection::sessionBus().send(inhibit << QString("Fenniq") << QString("正在播放视频"));
+    });
 }
 
 } // namespace fenniq
