@@ -91,9 +91,12 @@ TEST_F(Home, FollowingMarksEveryVideoOfTheAuthorAndFillsTheFollowFeed)
 {
     startWith({kFirst, kSecond, kBySameAuthorAsFirst});
     ASSERT_TRUE(plays(kFirst));
+    // Each feed's view is made when it is first turned to.
+    EXPECT_EQ(app.count("feed"), 1);
 
     app.tap("attentionBtn");
     ASSERT_SOON(app.shows("您还没有关注过别人，快去关注吧~"));
+    EXPECT_EQ(app.count("feed"), 2);
     EXPECT_FALSE(player().hasPicture());
     app.screenshot("home-empty");
     app.tap("去关注");

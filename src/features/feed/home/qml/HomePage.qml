@@ -42,16 +42,40 @@ Rectangle {
                 height: feeds.height
                 visible: Math.abs(index - feeds.position) < 1
 
-                FeedView {
-                    objectName: "feed"
+                // A feed's view is made when it is first shown: the one shown with the page once the page's first
+                // frame is drawn, as until its first answer the feed has nothing to show.
+                function showFeed() {
+                    if (view.status === Loader.Null)
+                        view.setSource("FeedView.qml", {
+                                "objectName": "feed",
+                                "bottomInset": Theme.tabBarHeight,
+                                "pager": root.controller.pager,
+                                "feed": root.controller.feedAt(column.index),
+                                "emptyText": column.modelData.emptyText,
+                                "emptyAction": column.modelData.emptyAction
+                            });
+                }
+
+                onVisibleChanged: {
+                    if (visible)
+                        showFeed();
+                }
+
+                Connections {
+                    target: column.Window.window
+                    enabled: column.visible && view.status === Loader.Null
+
+                    function onFrameSwapped() {
+                        column.showFeed();
+                    }
+                }
+
+                Loader {
+                    id: view
+
                     anchors.fill: parent
-                    anchors.bottomMargin: -bottomInset
-                    bottomInset: Theme.tabBarHeight
-                    pager: root.controller.pager
-                    feed: root.controller.feedAt(column.index)
-                    emptyText: column.modelData.emptyText
-                    emptyAction: column.modelData.emptyAction
-                    onEmptyActionClicked: root.controller.clickKK()
+                    anchors.bottomMargin: -Theme.tabBarHeight
+                    onLoaded: (item as FeedView).emptyActionClicked.connect(() => root.controller.clickKK())
                 }
             }
         }
