@@ -8,12 +8,20 @@
 
 namespace fenniq {
 
-Defaults::Defaults(QString path)
+Defaults::Defaults(QString path, Writes writes)
     : m_path(std::move(path))
+    , m_writes(writes)
 {
     const QJsonValue stored = parseJson(readFile(m_path).value_or(QByteArray()));
     m_values = stored.toObject();
     m_isIntact = stored.isObject() || !QFileInfo::exists(m_path);
+    // One thread, so that the writes land in the order of the changes.
+    m_writer.setMaxThreadCount(1);
+}
+
+Defaults::~Defaults()
+{
+    m_writer.waitForDone();
 }
 
 QJsonValue Defaults::value(const QString &key) const
@@ -35,9 +43,25 @@ bool Defaults::store(const QString &key, const QJsonValue &value)
     return true;
 }
 
-void Defaults::write() const
+void Defaults::write()
 {
-    if (!writeFile(m_path, QJsonDocument(m_values).toJson(), FileAccess::OwnerOnly))
+    if (m_writes == Writes::AtOnce)
+        return save(m_values);
+    // Only the newest values need to reach the disk: a write still waiting takes them instead.
+    const std::lock_guard lock(m_unwrittenMutex);
+    if (std::exchange(m_unwritten, m_values))
+        return;
+    m_writer.start([this] {
+        std::unique_lock taking(m_unwrittenMutex);
+        const QJsonObject values = *std::exchange(m_unwritten, std::nullopt);
+        taking.unlock();
+        save(values);
+    });
+}
+
+void Defaults::save(const QJsonObject &values) const
+{
+    if (!writeFile(m_path, QJsonDocument(values).toJson(), FileAccess::OwnerOnly))
         qWarning("Cannot write %s", qUtf8Printable(m_path));
 }
 

@@ -24,17 +24,19 @@ protected:
 
 TEST_F(Profile, KeepsDefaultsAndSecretsForTheNextRun)
 {
-    const Platform first = start();
-    first.defaults->setText("text", "搜索");
-    first.defaults->setValue("number", 1234);
-    first.defaults->setText("removed", "x");
-    first.defaults->remove("removed");
-    first.secrets->setText("token", "secret");
-    first.defaults->setText("replaced", "old");
-    first.defaults->setTexts(
-        {{"replaced", "new"}, {"text", std::nullopt}, {"text", "搜索"}, {"batch", "批"}});
-    first.secrets->setText("gone", "secret");
-    first.secrets->setTexts({{"gone", std::nullopt}, {"blob", "secret blob"}});
+    {
+        const Platform first = start();
+        first.defaults->setText("text", "搜索");
+        first.defaults->setValue("number", 1234);
+        first.defaults->setText("removed", "x");
+        first.defaults->remove("removed");
+        first.secrets->setText("token", "secret");
+        first.defaults->setText("replaced", "old");
+        first.defaults->setTexts(
+            {{"replaced", "new"}, {"text", std::nullopt}, {"text", "搜索"}, {"batch", "批"}});
+        first.secrets->setText("gone", "secret");
+        first.secrets->setTexts({{"gone", std::nullopt}, {"blob", "secret blob"}});
+    }
 
     const Platform second = start();
     EXPECT_EQ(second.defaults->text("replaced"), "new");

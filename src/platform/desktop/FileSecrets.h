@@ -5,11 +5,12 @@
 
 namespace fenniq {
 
-/// Secrets in an owner-only file, for a profile folder and for desktops without a keychain.
+/// Secrets in an owner-only file, for a profile folder and for desktops without a keychain. A secret is on
+/// disk before the call returns: one that a crash lost would sign the user out or make a new device.
 class FileSecrets final : public Secrets {
 public:
     explicit FileSecrets(const QString &path)
-        : m_file(path)
+        : m_file(path, Defaults::Writes::AtOnce)
     {
     }
 
