@@ -1,18 +1,41 @@
 #include "Bench.h"
 
+#include "app/AppDelegate.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <clocale>
 #include <cstdio>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
 
 namespace fenniq::bench {
+
+int runProgram(int argc, char **argv, const std::function<void(const QStringList &arguments)> &body)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    AppDelegate::prepareProcess();
+    const QGuiApplication application(argc, argv);
+    AppDelegate::chooseRenderer();
+    std::setlocale(LC_NUMERIC, "C");
+    try {
+        body(QGuiApplication::arguments().mid(1));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s: %s\n",
+                     qUtf8Printable(QFileInfo(QGuiApplication::applicationFilePath()).fileName()),
+                     error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
 
 void report(const QList<double> &values)
 {
@@ -53,6 +76,12 @@ ProbeResult runProbe(const QString &name, const QStringList &arguments)
                QProcessEnvironment::systemEnvironment());
 }
 
+ProbeResult runAppProbe(const QString &name, const QStringList &arguments)
+{
+    return run(QCoreApplication::applicationDirPath() + "/fenniq-bench-app", QStringList{name} + arguments,
+               QProcessEnvironment::systemEnvironment());
+}
+
 ProbeResult runReference(const QString &program, const QStringList &arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -74,6 +103,13 @@ void runUntil(const std::function<bool()> &condition)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+void runFor(std::chrono::milliseconds time)
+{
+    bool over = false;
+    QTimer::singleShot(time, Qt::PreciseTimer, [&] { over = true; });
+    runUntil([&] { return over; });
 }
 
 void runUntilDrawn(QQuickWindow &window, const std::function<bool()> &isShown)

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -46,6 +47,11 @@ using Benchmark = Registered<std::function<QList<Figure>()>>;
 /// link only what their part of the work needs, and report the same way.
 using Probe = Registered<std::function<void(const QStringList &arguments)>>;
 
+/// The `main` of the bench's programs: the application object, offscreen unless `QT_QPA_PLATFORM` says
+/// otherwise, so that figures from different desktops compare, in the renderer that the app chooses here.
+/// Runs `body` with the arguments, and prints what it throws.
+int runProgram(int argc, char **argv, const std::function<void(const QStringList &arguments)> &body);
+
 /// Hands a probe's values back and ends its process.
 [[noreturn]] void report(const QList<double> &values = {});
 
@@ -54,12 +60,17 @@ struct ProbeResult {
     QList<double> values;
 };
 ProbeResult runProbe(const QString &name, const QStringList &arguments = {});
+/// Runs a probe of fenniq-bench-app, which lies beside this program and links the app alone: a launch pays
+/// for nothing of the bench's own.
+ProbeResult runAppProbe(const QString &name, const QStringList &arguments);
 /// Runs one of the reference programs, fenniq-bench-window or fenniq-bench-player, which lie beside this one,
 /// in the renderer that the app has chosen.
 ProbeResult runReference(const QString &program, const QStringList &arguments);
 
 /// Runs the event loop, without the pauses of a polling wait, until `condition` holds. Throws after a minute.
 void runUntil(const std::function<bool()> &condition);
+/// Runs the event loop for `time`.
+void runFor(std::chrono::milliseconds time);
 /// Runs until `window` has drawn a frame for which `isShown` held as it began: the first frame that shows it.
 void runUntilDrawn(QQuickWindow &window, const std::function<bool()> &isShown);
 

@@ -3,23 +3,10 @@
 
 #include "Bench.h"
 
-#include "app/QVX_TabBarViewController.h"
 #include "support/journey/Client.h"
-
-#include <QQmlComponent>
 
 namespace fenniq::bench {
 namespace {
-
-/// Arguments: the server line and the profile.
-const Probe tabBar("tab-bar", [](const QStringList &arguments) {
-    AppDelegate app({.lines = {arguments[0]}}, std::move(*Platform::create(arguments[1])));
-    app.start();
-    runUntilDrawn(app.window(), [&] {
-        return qobject_cast<QVX_TabBarViewController *>(app.context().navigator.stack()->pages().value(0));
-    });
-    report();
-});
 
 const Benchmark launch("launch", [] {
     demo::DemoService service;
@@ -30,7 +17,7 @@ const Benchmark launch("launch", [] {
     const auto [app, bare] = compare(
         15,
         [&] {
-            return runProbe("tab-bar", {service.lines().first(), firstRun.profile()}).milliseconds;
+            return runAppProbe("tab-bar", {service.lines().first(), firstRun.profile()}).milliseconds;
         },
         [&] { return runReference("fenniq-bench-window", {pictures}).milliseconds; });
     return QList<Figure>{{"warm launch to the tab bar, against Qt Quick alone", app, bare, "ms", 2}};

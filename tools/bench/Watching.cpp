@@ -1,6 +1,7 @@
 // What the feed costs beside fenniq-bench-player, a bare window that plays the same clips.
 
 #include "Bench.h"
+#include "PlayingApp.h"
 
 #include "demo-service/endpoints/Feed.h"
 #include "features/feed/home/QVX_HomeViewController.h"
@@ -18,54 +19,22 @@ constexpr int kHlsClip = 1;
 constexpr int kOtherClip = 3;
 constexpr auto kPlayingTime = 5s;
 
-void runFor(std::chrono::milliseconds time)
+/// A flick of a tenth of a second, and the time until the next video plays in its place.
+void swipe(PlayingApp &playing)
 {
-    bool over = false;
-    QTimer::singleShot(time, Qt::PreciseTimer, [&] { over = true; });
-    runUntil([&] { return over; });
+    QQuickWindow &window = playing.app.window();
+    QPoint finger(150, 500);
+    QTest::mousePress(&window, Qt::LeftButton, {}, finger);
+    for (int step = 0; step < 6; ++step) {
+        QTest::mouseMove(&window, finger -= QPoint(0, 40));
+        runFor(16ms);
+    }
+    const QString before = playing.player->address();
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, finger);
+    runUntilDrawn(window,
+                  [&] { return playing.player->address() != before && playing.player->hasPicture(); });
+    runFor(150ms);
 }
-
-/// The app, from its launch until the feed's first frame.
-struct PlayingApp {
-    PlayingApp(const QString &line, const QString &profile)
-        : app({.lines = {line}}, std::move(*Platform::create(profile)))
-    {
-        app.start();
-        runUntilDrawn(app.window(), [&] { return findPlayer() && player->hasPicture(); });
-    }
-
-    bool findPlayer()
-    {
-        const auto *root = app.context().navigator.stack()->pages().value(0);
-        if (auto *home = root ? root->findChild<QVX_HomeViewController *>() : nullptr)
-            player = home->pager()->player();
-        return player;
-    }
-
-    void play(const QString &address)
-    {
-        player->playVideo(address);
-        runUntilDrawn(app.window(), [&] { return player->hasPicture(); });
-    }
-
-    /// A flick of a tenth of a second, and the time until the next video plays in its place.
-    void swipe()
-    {
-        QPoint finger(150, 500);
-        QTest::mousePress(&app.window(), Qt::LeftButton, {}, finger);
-        for (int step = 0; step < 6; ++step) {
-            QTest::mouseMove(&app.window(), finger -= QPoint(0, 40));
-            runFor(16ms);
-        }
-        const QString before = player->address();
-        QTest::mouseRelease(&app.window(), Qt::LeftButton, {}, finger);
-        runUntilDrawn(app.window(), [&] { return player->address() != before && player->hasPicture(); });
-        runFor(150ms);
-    }
-
-    AppDelegate app;
-    QVX_PlayerView *player = nullptr;
-};
 
 /// A service, and the profile of a user whom nothing but the feed greets.
 struct Stage {
@@ -76,10 +45,16 @@ struct Stage {
     }
 
     QString clip(int number) { return service.world()->urls.play(number); }
-    ProbeResult runApp(const QString &probe)
+    /// A launch from the same first video, in `fenniq-bench-app`.
+    ProbeResult launchApp()
     {
         service.world()->state<demo::Recommendations>().positions.clear();
-        return runProbe(probe, {service.lines().first(), profile.path()});
+        return runAppProbe("feed-launch", {service.lines().first(), profile.path()});
+    }
+    ProbeResult swipeApp()
+    {
+        service.world()->state<demo::Recommendations>().positions.clear();
+        return runProbe("feed-swiping", {service.lines().first(), profile.path()});
     }
 
     demo::DemoService service{demo::DemoService::Log::Discard};
@@ -116,16 +91,11 @@ const Benchmark firstFrame("first-frame", [] {
     return figures;
 });
 
-const Probe appLaunch("feed-launch", [](const QStringList &arguments) {
-    const PlayingApp app(arguments[0], arguments[1]);
-    report();
-});
-
 const Benchmark launchToVideo("feed-launch", [] {
     Stage stage;
-    stage.runApp("feed-launch"); // The first launch fills the profile.
+    stage.launchApp(); // The first launch fills the profile.
     const auto [ours, reference] = compare(
-        11, [&] { return stage.runApp("feed-launch").milliseconds; },
+        11, [&] { return stage.launchApp().milliseconds; },
         [&] {
             return runReference("fenniq-bench-player", {"launch", stage.clip(kMp4Clip)}).milliseconds;
         });
@@ -160,7 +130,7 @@ const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
     beat.start(1ms);
 
     for (int swipes = 1; swipes <= 200; ++swipes)
-        app.swipe();
+        swipe(app);
     report({processor, playing, residentMegabytes(), stalls.isEmpty() ? 0 : percentile(stalls, 0.99),
             stalls.isEmpty() ? 0 : percentile(stalls, 1),
             double(app.app.window().rendererInterface()->graphicsApi())});
@@ -168,8 +138,8 @@ const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
 
 const Benchmark swiping("swiping", [] {
     Stage stage;
-    stage.runApp("feed-launch");
-    const QList<double> ours = stage.runApp("feed-swiping").values;
+    stage.launchApp();
+    const QList<double> ours = stage.swipeApp().values;
     const QList<double> bare =
         runReference("fenniq-bench-player",
                      {"playing", stage.clip(kMp4Clip),

@@ -2,11 +2,6 @@
 
 #include "Bench.h"
 
-#include "app/AppDelegate.h"
-
-#include <QGuiApplication>
-
-#include <clocale>
 #include <cstdio>
 
 using namespace fenniq::bench;
@@ -41,24 +36,10 @@ void runBenchmarks(const QStringList &names)
 
 int main(int argc, char **argv)
 {
-    // Offscreen unless told otherwise, so that figures from different desktops compare. The renderer is the
-    // one that the app chooses on this machine, and the references are given the same.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    fenniq::AppDelegate::prepareProcess();
-    const QGuiApplication application(argc, argv);
-    fenniq::AppDelegate::chooseRenderer();
-    std::setlocale(LC_NUMERIC, "C");
-
-    const QStringList arguments = QGuiApplication::arguments().mid(1);
-    try {
+    return runProgram(argc, argv, [](const QStringList &arguments) {
         if (arguments.value(0) == "--probe")
             Probe::all().at(arguments.value(1))(arguments.mid(2));
         else
             runBenchmarks(arguments);
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "fenniq-bench: %s\n", error.what());
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    });
 }
