@@ -14,8 +14,7 @@ namespace fenniq {
 class Defaults {
 public:
     enum class Writes {
-        /// On a thread of its own, so that no change waits for the disk; the last is on disk once the store
-        /// is
+        /// On a thread of its own, so that no change waits for the disk. All are on disk once the store is
         /// gone.
         Aside,
         /// Before the change returns.
