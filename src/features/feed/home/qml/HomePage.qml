@@ -65,9 +65,17 @@ Rectangle {
                     target: column.Window.window
                     enabled: column.visible && view.status === Loader.Null
 
+                    // Once the frame is announced, not while: its other listeners hear of it first.
                     function onFrameSwapped() {
-                        column.showFeed();
+                        afterFrame.start();
                     }
+                }
+
+                Timer {
+                    id: afterFrame
+
+                    interval: 0
+                    onTriggered: column.showFeed()
                 }
 
                 Loader {
