@@ -25,6 +25,9 @@ void AppDelegate::prepareProcess()
 {
     // Each video has new decoder threads. With a heap for each, freed frames would pile up unused.
     mallopt(M_ARENA_MAX, 2);
+    // The feed plays as soon as the tabs are up, and the player's libraries take longer to load than the
+    // whole launch, some 100 ms: they begin before anything else.
+    MpvLibrary::preload();
 
     // The browser engine is loaded with the first web page, but needs these from the start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -92,8 +95,6 @@ AppDelegate::AppDelegate(Settings settings, Platform platform)
 
 void AppDelegate::start()
 {
-    // The feed plays as soon as the tabs are up, and the player's libraries take longer to load than that.
-    MpvLibrary::preload();
     m_startUp.start();
     m_window.setInitialProperties({{"navigator", QVariant::fromValue(&m_context.navigator)},
                                    {"hud", QVariant::fromValue(&m_context.hud)},
