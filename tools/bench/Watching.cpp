@@ -51,6 +51,11 @@ struct Stage {
         service.world()->state<demo::Recommendations>().positions.clear();
         return runAppProbe("feed-launch", {service.lines().first(), profile.path()});
     }
+    ProbeResult playApp()
+    {
+        service.world()->state<demo::Recommendations>().positions.clear();
+        return runProbe("feed-playing", {service.lines().first(), profile.path()});
+    }
     ProbeResult swipeApp()
     {
         service.world()->state<demo::Recommendations>().positions.clear();
@@ -111,9 +116,17 @@ double processorShareWhilePlaying()
     return (processorSeconds() - start) / std::chrono::duration<double>(kPlayingTime).count();
 }
 
-const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
+/// Reports what the bare player's "playing" does: the resident memory and the share of a core while the first
+/// video plays, and the renderer.
+const Probe appPlaying("feed-playing", [](const QStringList &arguments) {
     PlayingApp app(arguments[0], arguments[1]);
     const double processor = processorShareWhilePlaying();
+    report({residentMegabytes(), processor, double(app.app.window().rendererInterface()->graphicsApi())});
+});
+
+const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
+    PlayingApp app(arguments[0], arguments[1]);
+    runFor(1s + kPlayingTime);
     const double playing = residentMegabytes();
 
     // A stall is any time that the thread misses a beat of one millisecond.
@@ -131,31 +144,44 @@ const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
 
     for (int swipes = 1; swipes <= 200; ++swipes)
         swipe(app);
-    report({processor, playing, residentMegabytes(), stalls.isEmpty() ? 0 : percentile(stalls, 0.99),
-            stalls.isEmpty() ? 0 : percentile(stalls, 1),
-            double(app.app.window().rendererInterface()->graphicsApi())});
+    report({playing, residentMegabytes(), stalls.isEmpty() ? 0 : percentile(stalls, 0.99),
+            stalls.isEmpty() ? 0 : percentile(stalls, 1)});
 });
 
 const Benchmark swiping("swiping", [] {
     Stage stage;
     stage.launchApp();
-    const QList<double> ours = stage.swipeApp().values;
-    const QList<double> bare =
-        runReference("fenniq-bench-player",
-                     {"playing", stage.clip(kMp4Clip),
-                      QString::number(std::chrono::duration<double>(kPlayingTime).count())})
-            .values;
-    if (bare.value(2) != ours[5])
-        throw std::runtime_error("the bare player drew with another renderer than the app");
-    const QString renderer =
-        QSGRendererInterface::GraphicsApi(ours[5]) == QSGRendererInterface::Software ? "software" : "OpenGL";
+    // The share of a core moves with the machine's load, so it is taken in turns, like the launches: the
+    // memory and the share of each run.
+    QList<double> ours[2];
+    QList<double> bare[2];
+    double renderer = -1;
+    for (int round = 0; round < 3; ++round) {
+        const QList<double> app = stage.playApp().values;
+        const QList<double> reference =
+            runReference("fenniq-bench-player",
+                         {"playing", stage.clip(kMp4Clip),
+                          QString::number(std::chrono::duration<double>(kPlayingTime).count())})
+                .values;
+        if (reference.value(2) != app.value(2))
+            throw std::runtime_error("the bare player drew with another renderer than the app");
+        renderer = app[2];
+        for (int value = 0; value < 2; ++value) {
+            ours[value].append(app[value]);
+            bare[value].append(reference[value]);
+        }
+    }
+    const QList<double> swiped = stage.swipeApp().values;
+    const QString api =
+        QSGRendererInterface::GraphicsApi(renderer) == QSGRendererInterface::Software ? "software" : "OpenGL";
     constexpr double frame = 1000.0 / 60;
-    return QList<Figure>{{QString("CPU while playing, in %1, against a bare player").arg(renderer),
-                          ours[0] * 100, bare[1] * 100, "%", 1.2},
-                         {"memory while playing, against a bare player", ours[1], bare[0], "MB", 1.4},
-                         {"memory after 200 swipes, against at the first video", ours[2], ours[1], "MB", 1.1},
-                         {"GUI stalls while swiping, p99 against a 60 Hz frame", ours[3], frame, "ms", 1},
-                         {"GUI stalls while swiping, worst against two frames", ours[4], 2 * frame, "ms", 1}};
+    return QList<Figure>{
+        {QString("CPU while playing, in %1, against a bare player").arg(api), median(ours[1]) * 100,
+         median(bare[1]) * 100, "%", 1.2},
+        {"memory while playing, against a bare player", median(ours[0]), median(bare[0]), "MB", 1.4},
+        {"memory after 200 swipes, against at the first video", swiped[1], swiped[0], "MB", 1.1},
+        {"GUI stalls while swiping, p99 against a 60 Hz frame", swiped[2], frame, "ms", 1},
+        {"GUI stalls while swiping, worst against two frames", swiped[3], 2 * frame, "ms", 1}};
 });
 
 } // namespace
