@@ -38,6 +38,8 @@ Rectangle {
     QVX_TabBarView {
         id: bar
 
+        layer.enabled: true
+
         anchors.bottom: parent.bottom
         width: parent.width
         selectIndex: root.controller.selectedIndex

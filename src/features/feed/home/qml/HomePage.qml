@@ -95,6 +95,7 @@ Rectangle {
         atTop: true
     }
     QVX_HomeTopSegView {
+        layer.enabled: true
         y: Theme.statusBarHeight
         width: parent.width
         currentIndex: root.controller.feedIndex

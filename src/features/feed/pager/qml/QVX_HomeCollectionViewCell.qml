@@ -68,6 +68,7 @@ Rectangle {
         visible: !(root.pager.clearsCellWhileScrubbing && root.pager.player.scrubbing)
 
         FeedCaption {
+            layer.enabled: true
             x: Theme.gap
             anchors.bottom: parent.bottom
             width: parent.width - 108
@@ -84,6 +85,7 @@ Rectangle {
             onClicked: root.pager.actions.showCurrentItemDetails()
         }
         FeedSideBar {
+            layer.enabled: true
             anchors.right: parent.right
             anchors.rightMargin: 6
             anchors.bottom: parent.bottom
