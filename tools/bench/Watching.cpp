@@ -4,7 +4,6 @@
 #include "PlayingApp.h"
 
 #include "demo-service/endpoints/Feed.h"
-#include "features/feed/home/QVX_HomeViewController.h"
 #include "support/journey/Client.h"
 
 #include <QTest>
@@ -45,21 +44,11 @@ struct Stage {
     }
 
     QString clip(int number) { return service.world()->urls.play(number); }
-    /// A launch from the same first video, in `fenniq-bench-app`.
-    ProbeResult launchApp()
+    /// What a probe of the app is given: the line and the profile, with the feed back at its first video.
+    QStringList appArguments()
     {
         service.world()->state<demo::Recommendations>().positions.clear();
-        return runAppProbe("feed-launch", {service.lines().first(), profile.path()});
-    }
-    ProbeResult playApp()
-    {
-        service.world()->state<demo::Recommendations>().positions.clear();
-        return runProbe("feed-playing", {service.lines().first(), profile.path()});
-    }
-    ProbeResult swipeApp()
-    {
-        service.world()->state<demo::Recommendations>().positions.clear();
-        return runProbe("feed-swiping", {service.lines().first(), profile.path()});
+        return {service.lines().first(), profile.path()};
     }
 
     demo::DemoService service{demo::DemoService::Log::Discard};
@@ -98,9 +87,9 @@ const Benchmark firstFrame("first-frame", [] {
 
 const Benchmark launchToVideo("feed-launch", [] {
     Stage stage;
-    stage.launchApp(); // The first launch fills the profile.
+    runAppProbe("feed-launch", stage.appArguments()); // The first launch fills the profile.
     const auto [ours, reference] = compare(
-        11, [&] { return stage.launchApp().milliseconds; },
+        11, [&] { return runAppProbe("feed-launch", stage.appArguments()).milliseconds; },
         [&] {
             return runReference("fenniq-bench-player", {"launch", stage.clip(kMp4Clip)}).milliseconds;
         });
@@ -150,14 +139,14 @@ const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
 
 const Benchmark swiping("swiping", [] {
     Stage stage;
-    stage.launchApp();
+    runAppProbe("feed-launch", stage.appArguments());
     // The share of a core moves with the machine's load, so it is taken in turns, like the launches: the
     // memory and the share of each run.
     QList<double> ours[2];
     QList<double> bare[2];
     double renderer = -1;
     for (int round = 0; round < 3; ++round) {
-        const QList<double> app = stage.playApp().values;
+        const QList<double> app = runProbe("feed-playing", stage.appArguments()).values;
         const QList<double> reference =
             runReference("fenniq-bench-player",
                          {"playing", stage.clip(kMp4Clip),
@@ -171,7 +160,7 @@ const Benchmark swiping("swiping", [] {
             bare[value].append(reference[value]);
         }
     }
-    const QList<double> swiped = stage.swipeApp().values;
+    const QList<double> swiped = runProbe("feed-swiping", stage.appArguments()).values;
     const QString api =
         QSGRendererInterface::GraphicsApi(renderer) == QSGRendererInterface::Software ? "software" : "OpenGL";
     constexpr double frame = 1000.0 / 60;
