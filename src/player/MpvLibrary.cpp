@@ -84,6 +84,9 @@ QStringList libraryFolders()
 /// Loads the tree under `soname` one library at a time, dependencies first. The loader holds its lock for as
 /// long as a call lasts, and every new thread of the process waits for that lock: the whole tree in one call
 /// would stall the interface for a tenth of a second.
+///
+/// Functions are bound when first called, as the loader does for a program's own libraries at its start.
+/// Binding all of the tree's functions at once took about 7 ms of the first video's start.
 void loadLeavesFirst(const QByteArray &soname, const QStringList &folders, QSet<QByteArray> &seen)
 {
     if (seen.contains(soname))
@@ -101,7 +104,7 @@ void loadLeavesFirst(const QByteArray &soname, const QStringList &folders, QSet<
         }
     }
     // Kept, like the library that needs it. One that isn't found is left to the loader's own search.
-    dlopen(soname.constData(), RTLD_NOW | RTLD_LOCAL);
+    dlopen(soname.constData(), RTLD_LAZY | RTLD_LOCAL);
 }
 
 std::optional<MpvLibrary> load()
@@ -110,7 +113,7 @@ std::optional<MpvLibrary> load()
     loadLeavesFirst(kSoname, libraryFolders(), seen);
 
     // Never unloaded: its threads may outlive any one player.
-    void *handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
+    void *handle = dlopen(kSoname, RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         qWarning("The player is missing: %s", dlerror());
         return std::nullopt;
