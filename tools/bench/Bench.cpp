@@ -12,6 +12,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <stdexcept>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -35,6 +36,15 @@ int runProgram(int argc, char **argv, const std::function<void(const QStringList
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
+}
+
+void runProbeNamed(const QStringList &arguments)
+{
+    const auto &probes = Probe::all();
+    const auto probe = probes.find(arguments.value(0));
+    if (probe == probes.end())
+        throw std::runtime_error("no probe is called \"" + arguments.value(0).toStdString() + '"');
+    probe->second(arguments.mid(1));
 }
 
 void report(const QList<double> &values)

@@ -52,6 +52,10 @@ using Probe = Registered<std::function<void(const QStringList &arguments)>>;
 /// Runs `body` with the arguments, and prints what it throws.
 int runProgram(int argc, char **argv, const std::function<void(const QStringList &arguments)> &body);
 
+/// Runs the probe that `arguments` name first, with the rest; throws where this program has none of that
+/// name.
+void runProbeNamed(const QStringList &arguments);
+
 /// Hands a probe's values back and ends its process.
 [[noreturn]] void report(const QList<double> &values = {});
 

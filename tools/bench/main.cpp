@@ -38,7 +38,7 @@ int main(int argc, char **argv)
 {
     return runProgram(argc, argv, [](const QStringList &arguments) {
         if (arguments.value(0) == "--probe")
-            Probe::all().at(arguments.value(1))(arguments.mid(2));
+            runProbeNamed(arguments.mid(1));
         else
             runBenchmarks(arguments);
     });

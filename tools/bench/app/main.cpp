@@ -4,15 +4,7 @@
 
 #include "Bench.h"
 
-#include <stdexcept>
-
 int main(int argc, char **argv)
 {
-    return fenniq::bench::runProgram(argc, argv, [](const QStringList &arguments) {
-        const auto &probes = fenniq::bench::Probe::all();
-        const auto probe = probes.find(arguments.value(0));
-        if (probe == probes.end())
-            throw std::runtime_error("no probe is called \"" + arguments.value(0).toStdString() + '"');
-        probe->second(arguments.mid(1));
-    });
+    return fenniq::bench::runProgram(argc, argv, fenniq::bench::runProbeNamed);
 }
