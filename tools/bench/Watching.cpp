@@ -44,6 +44,18 @@ struct Stage {
     }
 
     QString clip(int number) { return service.world()->urls.play(number); }
+    /// The clips that swiping the recommended feed plays after its first, round and round.
+    QStringList nextClips()
+    {
+        demo::World &world = *service.world();
+        const auto &feed = world.state<demo::Recommendations>();
+        QStringList clips;
+        for (const qint64 entry : feed.entries)
+            clips.append(entry == demo::Recommendations::advert ? feed.advertRecord["play"].toString()
+                                                                : world.video(entry)->play);
+        clips.append(clips.takeFirst());
+        return clips;
+    }
     /// What a probe of the app is given: the line and the profile, with the feed back at its first video.
     QStringList appArguments()
     {
@@ -161,6 +173,13 @@ const Benchmark swiping("swiping", [] {
         }
     }
     const QList<double> swiped = runProbe("feed-swiping", stage.appArguments()).values;
+    // The player's own part of the growth: a bare player that switches through the same clips as often.
+    const QList<double> switched =
+        runReference("fenniq-bench-player",
+                     QStringList{"swiping", stage.clip(kMp4Clip),
+                                 QString::number(std::chrono::duration<double>(kPlayingTime).count())}
+                         + stage.nextClips())
+            .values;
     const QString api =
         QSGRendererInterface::GraphicsApi(renderer) == QSGRendererInterface::Software ? "software" : "OpenGL";
     constexpr double frame = 1000.0 / 60;
@@ -169,6 +188,8 @@ const Benchmark swiping("swiping", [] {
          median(bare[1]) * 100, "%", 1.2},
         {"memory while playing, against a bare player", median(ours[0]), median(bare[0]), "MB", 1.4},
         {"memory after 200 swipes, against at the first video", swiped[1], swiped[0], "MB", 1.1},
+        {"memory growth in 200 swipes, against a bare player", swiped[1] - swiped[0],
+         switched.value(1) - switched.value(0), "MB", 1},
         {"GUI stalls while swiping, p99 against a 60 Hz frame", swiped[2], frame, "ms", 1},
         {"GUI stalls while swiping, worst against two frames", swiped[3], 2 * frame, "ms", 1}};
 });
