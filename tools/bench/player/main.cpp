@@ -52,8 +52,18 @@ int main(int argc, char **argv)
     BarePlayer player(window);
     window.show();
 
+    // A video whose first frame never comes ends the program, which the bench then reports.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    watchdog.setInterval(60'000);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        std::fputs("fenniq-bench-player: no frame within a minute\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    });
+
     // Runs until a frame of the newest video has been drawn.
     const auto playUntilDrawn = [&](const QString &address) {
+        watchdog.start();
         player.play(address);
         bool due = false;
         bool drawn = false;
@@ -63,17 +73,13 @@ int main(int argc, char **argv)
         QObject::connect(&window, &QQuickWindow::frameSwapped, &listener, [&] { drawn = drawn || due; });
         while (!drawn)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        watchdog.stop();
     };
     const auto wait = [](double seconds) {
         QEventLoop loop;
         QTimer::singleShot(qRound(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     };
-    QTimer::singleShot(60'000, [] {
-        std::fputs("fenniq-bench-player: no frame within a minute\n", stderr);
-        std::_Exit(EXIT_FAILURE);
-    });
-
     playUntilDrawn(arguments[2]);
     if (mode == "playing") {
         const double seconds = arguments.value(3).toDouble();
