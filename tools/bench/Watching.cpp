@@ -17,6 +17,14 @@ constexpr int kMp4Clip = 0;
 constexpr int kHlsClip = 1;
 constexpr int kOtherClip = 3;
 constexpr auto kPlayingTime = 5s;
+constexpr int kSwipes = 200;
+/// How long each new video plays before the next swipe.
+constexpr auto kAfterSwipe = 150ms;
+
+double secondsOf(std::chrono::duration<double> time)
+{
+    return time.count();
+}
 
 /// A flick of a tenth of a second, and the time until the next video plays in its place.
 void swipe(PlayingApp &playing)
@@ -32,7 +40,7 @@ void swipe(PlayingApp &playing)
     QTest::mouseRelease(&window, Qt::LeftButton, {}, finger);
     runUntilDrawn(window,
                   [&] { return playing.player->address() != before && playing.player->hasPicture(); });
-    runFor(150ms);
+    runFor(kAfterSwipe);
 }
 
 /// A service, and the profile of a user whom nothing but the feed greets.
@@ -114,7 +122,7 @@ double processorShareWhilePlaying()
     runFor(1s);
     const double start = processorSeconds();
     runFor(kPlayingTime);
-    return (processorSeconds() - start) / std::chrono::duration<double>(kPlayingTime).count();
+    return (processorSeconds() - start) / secondsOf(kPlayingTime);
 }
 
 /// Reports what the bare player's "playing" does: the resident memory and the share of a core while the first
@@ -143,7 +151,7 @@ const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
     sinceBeat.start();
     beat.start(1ms);
 
-    for (int swipes = 1; swipes <= 200; ++swipes)
+    for (int swipes = 1; swipes <= kSwipes; ++swipes)
         swipe(app);
     report({playing, residentMegabytes(), stalls.isEmpty() ? 0 : percentile(stalls, 0.99),
             stalls.isEmpty() ? 0 : percentile(stalls, 1)});
@@ -161,8 +169,7 @@ const Benchmark swiping("swiping", [] {
         const QList<double> app = runProbe("feed-playing", stage.appArguments()).values;
         const QList<double> reference =
             runReference("fenniq-bench-player",
-                         {"playing", stage.clip(kMp4Clip),
-                          QString::number(std::chrono::duration<double>(kPlayingTime).count())})
+                         {"playing", stage.clip(kMp4Clip), QString::number(secondsOf(kPlayingTime))})
                 .values;
         if (reference.value(2) != app.value(2))
             throw std::runtime_error("the bare player drew with another renderer than the app");
@@ -176,8 +183,8 @@ const Benchmark swiping("swiping", [] {
     // The player's own part of the growth: a bare player that switches through the same clips as often.
     const QList<double> switched =
         runReference("fenniq-bench-player",
-                     QStringList{"swiping", stage.clip(kMp4Clip),
-                                 QString::number(std::chrono::duration<double>(kPlayingTime).count())}
+                     QStringList{"swiping", stage.clip(kMp4Clip), QString::number(secondsOf(kPlayingTime)),
+                                 QString::number(kSwipes), QString::number(secondsOf(kAfterSwipe))}
                          + stage.nextClips())
             .values;
     const QString api =

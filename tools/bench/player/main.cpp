@@ -1,13 +1,13 @@
 // fenniq-bench-player launch ADDRESS | playing ADDRESS SECONDS | switch FROM TO
-//                     | swiping ADDRESS SECONDS NEXT...
+//                     | swiping ADDRESS SECONDS SWIPES PAUSE NEXT...
 //
 // The reference for the player's figures: a Qt Quick window that plays through libmpv and does nothing else.
 // "launch" ends at the first frame of ADDRESS. "playing" waits a second more, plays SECONDS, and then prints
 // its resident memory in MB, the share of a core that it used in those seconds, and its renderer as a
 // QSGRendererInterface::GraphicsApi. "switch" plays FROM, and prints the milliseconds from asking for TO to
-// its first frame on screen. "swiping" plays ADDRESS as "playing" does, then switches 200 times, going round
-// the NEXT addresses, each time until the first frame is on screen and 150 ms more; it prints its resident
-// memory in MB before the first switch and after the last.
+// its first frame on screen. "swiping" plays ADDRESS as "playing" does, then switches SWIPES times, going
+// round the NEXT addresses, each time until the first frame is on screen and PAUSE seconds more; it prints
+// its resident memory in MB before the first switch and after the last.
 
 #include "BarePlayer.h"
 #include "Process.h"
@@ -41,7 +41,7 @@ int main(int argc, char **argv)
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() < 3) {
         std::fputs("usage: fenniq-bench-player launch ADDRESS | playing ADDRESS SECONDS | switch FROM TO"
-                   " | swiping ADDRESS SECONDS NEXT...\n",
+                   " | swiping ADDRESS SECONDS SWIPES PAUSE NEXT...\n",
                    stderr);
         return EXIT_FAILURE;
     }
@@ -88,13 +88,15 @@ int main(int argc, char **argv)
         wait(seconds);
         report({residentMegabytes(), (processorSeconds() - start) / seconds,
                 double(window.rendererInterface()->graphicsApi())});
-    } else if (mode == "swiping" && arguments.size() > 4) {
+    } else if (mode == "swiping" && arguments.size() > 6) {
         wait(1 + arguments[3].toDouble());
         const double first = residentMegabytes();
-        const QStringList next = arguments.mid(4);
-        for (int swipes = 0; swipes < 200; ++swipes) {
-            playUntilDrawn(next[swipes % next.size()]);
-            wait(0.15);
+        const int swipes = arguments[4].toInt();
+        const double pause = arguments[5].toDouble();
+        const QStringList next = arguments.mid(6);
+        for (int swipe = 0; swipe < swipes; ++swipe) {
+            playUntilDrawn(next[swipe % next.size()]);
+            wait(pause);
         }
         report({first, residentMegabytes()});
     } else if (mode == "switch") {
