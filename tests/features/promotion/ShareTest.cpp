@@ -47,8 +47,9 @@ TEST_F(SharePage, InviteRecordsStartAtPageOneEachTimeAndUpdateTheCount)
                                                   {"nick": 7, "created_at": 20240301}]})");
     app.tap("邀请记录");
     ASSERT_SOON(app.shows("2024/03/01") && app.shows("乙"));
-    EXPECT_TRUE(app.shows(QDate::currentDate().toString("yyyy/MM/dd")))
-        << "an unreadable date stands for today";
+    // Today in the service's zone, eight hours ahead of UTC, which is another day here for part of each day.
+    const QString today = QDateTime::currentDateTimeUtc().toOffsetFromUtc(8 * 3600).toString("yyyy/MM/dd");
+    EXPECT_TRUE(app.shows(today)) << "an unreadable date stands for today";
     EXPECT_EQ(invitePagesAsked(), QList<int>({1, 2, 1}));
     EXPECT_EQ(app.services().userModel.user().invite, 7);
 
