@@ -44,21 +44,26 @@ Item {
         visible: root.player.pausedByUser
         name: "playerPaused"
         size: 76
-        scale: visible ? 1 : 1.5
+        // It shrinks into place when it appears, and goes at once.
+        onVisibleChanged: visible ? popIn.restart() : popIn.complete()
 
-        Behavior on scale  {
-            NumberAnimation {
-                duration: Theme.quick
-            }
+        NumberAnimation on scale  {
+            id: popIn
+
+            running: false
+            from: 1.5
+            to: 1
+            duration: Theme.quick
         }
     }
 
-    // It eases in late, so that an ordinary start shows no flash.
+    // It eases in late, so that an ordinary start shows no flash. Once hidden it stops: an animation that runs
+    // keeps the window drawing each vertical blank, for nothing on screen.
     Spinner {
         objectName: "playerLoading"
         anchors.centerIn: parent
         visible: root.player.loading
-        onVisibleChanged: easeIn.restart()
+        onVisibleChanged: visible ? easeIn.restart() : easeIn.stop()
 
         NumberAnimation on opacity  {
             id: easeIn

@@ -2,6 +2,7 @@
 
 #include "features/login/QVX_IDCardAlert.h"
 #include "service/LaunchAd.h"
+#include "support/journey/Items.h"
 #include "ui/share/QVX_KQShareAlert.h"
 
 namespace fenniq::test {
@@ -40,6 +41,25 @@ TEST_F(Home, OpensPlayingAndTurnsOnDragsOfMoreThanFiftyPoints)
 
     for (const demo::Received &request : service.requests("/clips/*"))
         EXPECT_FALSE(request.headers.contains("x-token"));
+}
+
+TEST_F(Home, NothingOutOfSightKeepsAnimatingOnceAVideoPlaysOrResumes)
+{
+    const auto animatedOutOfSight = [&] {
+        return test::animatedOutOfSight(app.window().contentItem()).join(", ").toStdString();
+    };
+    startWith({kFirst, kSecond});
+    ASSERT_TRUE(plays(kFirst));
+    EXPECT_EQ(animatedOutOfSight(), "");
+    swipe();
+    ASSERT_TRUE(plays(kSecond));
+    EXPECT_EQ(animatedOutOfSight(), "");
+
+    app.tap("videoTapArea");
+    ASSERT_SOON(app.shows("pausedMark"));
+    app.tap("videoTapArea");
+    ASSERT_SOON(!app.shows("pausedMark"));
+    EXPECT_EQ(animatedOutOfSight(), "");
 }
 
 TEST_F(Home, AnEmptyBatchAskedForOnTheLastItemWrapsToTheFirst)

@@ -47,6 +47,33 @@ bool scrollBy(QQuickItem *flickable, Qt::Orientation axis, qreal shift)
     return flickable->setProperty(vertical ? "contentY" : "contentX", target);
 }
 
+bool isAnimation(const QMetaObject *meta)
+{
+    for (; meta; meta = meta->superClass())
+        if (qstrcmp(meta->className(), "QQuickAbstractAnimation") == 0)
+            return true;
+    return false;
+}
+
+void collectAnimatedOutOfSight(QObject *object, QSet<QObject *> &seen, QStringList &found)
+{
+    if (seen.contains(object))
+        return;
+    seen.insert(object);
+    if (isAnimation(object->metaObject()) && object->property("running").toBool()) {
+        QObject *owner = object->parent();
+        while (owner && !qobject_cast<QQuickItem *>(owner))
+            owner = owner->parent();
+        if (auto *item = qobject_cast<QQuickItem *>(owner); item && !item->isVisible())
+            found.append(item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName());
+    }
+    for (QObject *child : object->children())
+        collectAnimatedOutOfSight(child, seen, found);
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        for (QQuickItem *child : item->childItems())
+            collectAnimatedOutOfSight(child, seen, found);
+}
+
 } // namespace
 
 QList<QQuickItem *> visibleItems(QQuickItem *root)
@@ -80,6 +107,14 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
         const bool sideways = centre.x() < 0 || centre.x() >= screen.width();
         return std::tuple(sideways, centre.y() < 0, centre.y(), centre.x());
     });
+    return found;
+}
+
+QStringList animatedOutOfSight(QQuickItem *root)
+{
+    QSet<QObject *> seen;
+    QStringList found;
+    collectAnimatedOutOfSight(root, seen, found);
     return found;
 }
 
