@@ -65,7 +65,8 @@ protected:
         app.launch();
         ASSERT_SOON(LaunchAd::stored(*app.services().platform.defaults));
         app.launch();
-        ASSERT_SOON(app.shows("advertisement"));
+        // Once it has faded in, it counts down.
+        ASSERT_SOON(app.shows("skipAdvertisement"));
         record("launch-advertisement");
     }
 
