@@ -66,7 +66,7 @@ protected:
         ASSERT_SOON(LaunchAd::stored(*app.services().platform.defaults));
         app.launch();
         // Once it has faded in, it counts down.
-        ASSERT_SOON(app.shows("skipAdvertisement"));
+        ASSERT_SOON(app.shows("advertisement") && app.shows("skipAdvertisement"));
         record("launch-advertisement");
     }
 
