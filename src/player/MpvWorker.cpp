@@ -52,6 +52,9 @@ constexpr Option kNetworkOptions[] = {
     {"tls-verify", "yes"},
     {"network-timeout", "30"},
     {"stream-lavf-o", "reconnect=0"},
+    // A clip of the feed is small, and two decoding threads keep up with it. By default there is one for each
+    // processor and one more, each holding back the first picture by a frame and keeping frames of its own.
+    {"vd-lavc-threads", "2"},
     {"demuxer-max-bytes", "24MiB"},
     {"demuxer-max-back-bytes", "12MiB"},
     {"demuxer-lavf-o",

@@ -21,7 +21,7 @@ BarePlayer::BarePlayer(QQuickWindow &window)
     for (const char *option :
          {"vo=libmpv", "config=no", "terminal=no", "load-scripts=no", "load-stats-overlay=no",
           "load-osd-console=no", "load-auto-profiles=no", "ytdl=no", "osc=no", "idle=yes", "demuxer=lavf",
-          "profile=sw-fast", "video-timing-offset=0"}) {
+          "profile=sw-fast", "video-timing-offset=0", "vd-lavc-threads=2"}) {
         const QByteArrayList parts = QByteArray(option).split('=');
         mpv_set_option_string(m_mpv, parts[0], parts[1]);
     }
