@@ -1,15 +1,15 @@
 #include "player/MpvLibrary.h"
 
+#include "player/ElfFile.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 #include <dlfcn.h>
-#include <elf.h>
 #include <link.h>
 #include <mutex>
-#include <span>
 #include <thread>
 
 namespace fenniq {
@@ -18,67 +18,29 @@ namespace {
 /// The soname of the version whose interface the headers describe.
 constexpr char kSoname[] = "libmpv.so.2";
 
-/// The sonames that an ELF library names as its dependencies; none where it can't be read.
-QByteArrayList neededLibraries(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const uchar *data = file.map(0, file.size());
-    const auto size = quint64(file.size());
-    if (!data || size < sizeof(Elf64_Ehdr))
-        return {};
-    const auto *header = reinterpret_cast<const Elf64_Ehdr *>(data);
-    if (memcmp(header->e_ident, ELFMAG, SELFMAG) != 0 || header->e_ident[EI_CLASS] != ELFCLASS64
-        || header->e_phoff + quint64(header->e_phnum) * sizeof(Elf64_Phdr) > size)
-        return {};
-    const std::span segments(reinterpret_cast<const Elf64_Phdr *>(data + header->e_phoff), header->e_phnum);
-    const auto offsetOf = [&](quint64 address) -> std::optional<quint64> {
-        for (const Elf64_Phdr &segment : segments) {
-            if (segment.p_type == PT_LOAD && address >= segment.p_vaddr
-                && address - segment.p_vaddr < segment.p_filesz)
-                return address - segment.p_vaddr + segment.p_offset;
-        }
-        return std::nullopt;
-    };
-
-    QByteArrayList names;
-    for (const Elf64_Phdr &segment : segments) {
-        if (segment.p_type != PT_DYNAMIC || segment.p_offset + segment.p_filesz > size)
-            continue;
-        const std::span entries(reinterpret_cast<const Elf64_Dyn *>(data + segment.p_offset),
-                                segment.p_filesz / sizeof(Elf64_Dyn));
-        std::optional<quint64> strings;
-        for (const Elf64_Dyn &entry : entries) {
-            if (entry.d_tag == DT_STRTAB)
-                strings = offsetOf(entry.d_un.d_ptr);
-        }
-        for (const Elf64_Dyn &entry : entries) {
-            if (entry.d_tag == DT_NULL)
-                break;
-            if (entry.d_tag != DT_NEEDED || !strings || *strings + entry.d_un.d_val >= size)
-                continue;
-            const auto *name = reinterpret_cast<const char *>(data + *strings + entry.d_un.d_val);
-            names.append(QByteArray(name, qsizetype(qstrnlen(name, size - *strings - entry.d_un.d_val))));
-        }
-    }
-    return names;
-}
-
-/// Where libraries are looked for: those of the loader's path, then the folders of those already loaded.
-QStringList libraryFolders()
-{
+/// What the process has loaded so far.
+struct Loaded {
+    /// Where libraries are looked for: those of the loader's path, then the folders of those already loaded.
     QStringList folders = qEnvironmentVariable("LD_LIBRARY_PATH").split(':', Qt::SkipEmptyParts);
+    /// The file names of the loaded libraries, which are their sonames as the loader found them.
+    QSet<QByteArray> names;
+};
+
+Loaded loadedLibraries()
+{
+    Loaded loaded;
     dl_iterate_phdr(
         [](dl_phdr_info *info, size_t, void *data) {
-            auto &found = *static_cast<QStringList *>(data);
-            if (const QString folder = QFileInfo(QFile::decodeName(info->dlpi_name)).path();
-                info->dlpi_name[0] == '/' && !found.contains(folder))
-                found.append(folder);
+            auto &found = *static_cast<Loaded *>(data);
+            const QByteArray path(info->dlpi_name);
+            found.names.insert(path.mid(path.lastIndexOf('/') + 1));
+            if (const QString folder = QFileInfo(QFile::decodeName(path)).path();
+                path.startsWith('/') && !found.folders.contains(folder))
+                found.folders.append(folder);
             return 0;
         },
-        &folders);
-    return folders;
+        &loaded);
+    return loaded;
 }
 
 /// Loads the tree under `soname` one library at a time, dependencies first. The loader holds its lock for as
@@ -87,19 +49,19 @@ QStringList libraryFolders()
 ///
 /// Functions are bound when first called, as the loader does for a program's own libraries at its start.
 /// Binding all of the tree's functions at once took about 7 ms of the first video's start.
-void loadLeavesFirst(const QByteArray &soname, const QStringList &folders, QSet<QByteArray> &seen)
+///
+/// What is loaded already is known from `done`, not asked of the loader: each question takes its lock, and
+/// each answer must be given back with a dlclose(), for some 180 libraries. A library whose file is not
+/// named by its soname is only opened once more, which the loader counts and nothing else.
+void loadLeavesFirst(const QByteArray &soname, const QStringList &folders, QSet<QByteArray> &done)
 {
-    if (seen.contains(soname))
+    if (done.contains(soname))
         return;
-    seen.insert(soname);
-    if (void *loaded = dlopen(soname.constData(), RTLD_LAZY | RTLD_NOLOAD)) {
-        dlclose(loaded);
-        return;
-    }
+    done.insert(soname);
     for (const QString &folder : folders) {
         if (const QString path = folder + '/' + QFile::decodeName(soname); QFile::exists(path)) {
             for (const QByteArray &needed : neededLibraries(path))
-                loadLeavesFirst(needed, folders, seen);
+                loadLeavesFirst(needed, folders, done);
             break;
         }
     }
@@ -109,8 +71,8 @@ void loadLeavesFirst(const QByteArray &soname, const QStringList &folders, QSet<
 
 std::optional<MpvLibrary> load()
 {
-    QSet<QByteArray> seen;
-    loadLeavesFirst(kSoname, libraryFolders(), seen);
+    Loaded loaded = loadedLibraries();
+    loadLeavesFirst(kSoname, loaded.folders, loaded.names);
 
     // Never unloaded: its threads may outlive any one player.
     void *handle = dlopen(kSoname, RTLD_LAZY | RTLD_LOCAL);
