@@ -13,6 +13,8 @@ Rectangle {
         objectName: "splash"
         anchors.fill: parent
         backdrop: root.controller.screenImage
+        // Shown once a launch, and as large as the screen.
+        keep: false
     }
     PageView {
         anchors.fill: parent
