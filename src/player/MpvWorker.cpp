@@ -139,6 +139,9 @@ void MpvWorker::start(MediaOrigin origin)
             m_library->setOptionString(m_mpv, name, value);
     };
     apply(kCommonOptions);
+    // The scaler starts a thread for each processor with the first picture that it scales, which holds that
+    // picture back by some 5 ms. The first picture is scaled on one, and the others once it is up.
+    m_library->setOptionString(m_mpv, "zimg-threads", "1");
     // Probing every audio output would triple the time of a switch; ALSA is noisy where there is no card.
     m_library->setOptionString(m_mpv, "ao", QFileInfo::exists("/dev/snd") ? "pulse,alsa,null" : "pulse,null");
     if (origin == MediaOrigin::Network)
@@ -334,6 +337,8 @@ void MpvWorker::consumeFrame()
     // The core waits until a frame has been taken, wanted or not.
     if (!draw())
         render(*m_library, m_renderer, nullptr);
+    else if (!std::exchange(m_scalerWidened, true))
+        command({"set", "zimg-threads", "auto"});
 }
 
 bool MpvWorker::draw()

@@ -76,6 +76,7 @@ private:
     Item m_item;
     QSize m_viewport;
     bool m_blurred = false;
+    bool m_scalerWidened = false; ///< Whether the scaler may use more than one thread.
 
     QMutex m_frameMutex;
     Frame m_frame;

@@ -197,6 +197,10 @@ const Benchmark swiping("swiping", [] {
         {"memory after 200 swipes, against at the first video", swiped[1], swiped[0], "MB", 1.1},
         {"memory growth in 200 swipes, against a bare player", swiped[1] - swiped[0],
          switched.value(1) - switched.value(0), "MB", 1},
+        // What the player alone makes of the same mark: libmpv and FFmpeg keep more after a switch than
+        // before.
+        {"bare player, memory after 200 switches, at the first", switched.value(1), switched.value(0), "MB",
+         1.1},
         {"GUI stalls while swiping, p99 against a 60 Hz frame", swiped[2], frame, "ms", 1},
         {"GUI stalls while swiping, worst against two frames", swiped[3], 2 * frame, "ms", 1}};
 });
