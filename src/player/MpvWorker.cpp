@@ -46,6 +46,9 @@ constexpr Option kCommonOptions[] = {
     // The end stays open, so that a whole stream can be told from a cut one and replayed from memory.
     {"keep-open", "yes"},
     {"keep-open-pause", "no"},
+    // The scaler starts a thread for each processor with the first picture that it scales, which holds that
+    // picture back by some 5 ms. The first picture is scaled on one, and the others once it is up.
+    {"zimg-threads", "1"},
 };
 
 constexpr Option kNetworkOptions[] = {
@@ -139,9 +142,6 @@ void MpvWorker::start(MediaOrigin origin)
             m_library->setOptionString(m_mpv, name, value);
     };
     apply(kCommonOptions);
-    // The scaler starts a thread for each processor with the first picture that it scales, which holds that
-    // picture back by some 5 ms. The first picture is scaled on one, and the others once it is up.
-    m_library->setOptionString(m_mpv, "zimg-threads", "1");
     // Probing every audio output would triple the time of a switch; ALSA is noisy where there is no card.
     m_library->setOptionString(m_mpv, "ao", QFileInfo::exists("/dev/snd") ? "pulse,alsa,null" : "pulse,null");
     if (origin == MediaOrigin::Network)
