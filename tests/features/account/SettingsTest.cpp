@@ -18,6 +18,9 @@ TEST_F(SettingsPage, ThePhoneRowOpensUnlessANumberIsBound)
     app.tap("手机号绑定");
     EXPECT_TRUE(app.top<QVX_SettingController>());
     app.screenshot("settings");
+    // The hidden diagnostics button at the right of the bar leaves the title in the middle.
+    const QQuickItem *title = app.item("设置");
+    EXPECT_NEAR(title->mapToScene(title->boundingRect().center()).x(), app.window().width() / 2.0, 1);
 
     service.faults().always(kUserInfo, demo::Fault::drop());
     app.services().userModel.edit([](UserInfoModel &user) { user.bind_mobile.reset(); });

@@ -18,7 +18,8 @@ Rectangle {
     color: "transparent"
 
     // The row under the status bar. The back button's 34-point box starts 10 points in, and the title's box
-    // runs from there to 40 points short of the right edge, or to the actions where they are wider.
+    // runs from there to 40 points short of the right edge. Where the actions are wider, the box keeps as far
+    // from both edges as they reach in, so that the title stays in the middle of the bar.
     Item {
         anchors.fill: parent
         anchors.topMargin: Theme.statusBarHeight
@@ -36,9 +37,11 @@ Rectangle {
         Label {
             id: titleLabel
 
-            x: 10 + 34
+            readonly property real actionsReach: actionRow.width + Theme.gapTiny
+
+            x: actionsReach > 40 ? Math.max(10 + 34, actionsReach) : 10 + 34
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - x - Math.max(40, actionRow.width + Theme.gapTiny)
+            width: parent.width - x - (actionsReach > 40 ? x : 40)
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 1
             size: Theme.fontTitle
