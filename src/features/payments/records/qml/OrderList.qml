@@ -27,17 +27,13 @@ PagedListView {
             lines: ["充值时间：" + order.time, "订单号：" + order.orderNumber]
         }
 
-        Row {
-            anchors.right: parent.right
-            spacing: Theme.gapSmall
-
+        sumActions: [
             Button {
                 kind: Button.Outline
                 compact: true
                 text: "复制单号"
                 onClicked: root.controller.copyAction(order.orderNumber)
-            }
-
+            },
             Button {
                 visible: order.offersHelp
                 kind: Button.Outline
@@ -45,6 +41,6 @@ PagedListView {
                 text: "联系客服"
                 onClicked: root.controller.kefuAction()
             }
-        }
+        ]
     }
 }

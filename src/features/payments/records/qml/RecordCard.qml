@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Fenniq.Ui
 
-// A row for an order or a withdrawal: its title and state, its sum, and then any children.
+// A row for an order or a withdrawal: its title and state, its sum with any buttons, and then any children.
 Item {
     id: root
 
@@ -13,6 +13,8 @@ Item {
     // The row's height, where its page gives one; the card takes what its content needs otherwise.
     property real rowHeight: 0
     property alias sum: sumLabel.text
+    // Buttons at the right of the sum's line.
+    property alias sumActions: sumActionRow.data
     default property alias content: details.data
 
     width: ListView.view ? ListView.view.width : 0
@@ -55,11 +57,22 @@ Item {
             }
         }
 
-        Label {
-            id: sumLabel
-
+        RowLayout {
             width: parent.width
-            maximumLineCount: 1
+            spacing: Theme.gapSmall
+
+            Label {
+                id: sumLabel
+
+                Layout.fillWidth: true
+                maximumLineCount: 1
+            }
+
+            Row {
+                id: sumActionRow
+
+                spacing: Theme.gapSmall
+            }
         }
 
         Separator {
