@@ -142,6 +142,8 @@ TEST_F(Withdrawal, ThePickedAccountIsPaidOnceAndStaysChosen)
     app.screenshot("ways");
     app.tap("支付宝");
     app.type("amount", "100");
+    ASSERT_FALSE(app.showsTextContaining("申请提现 "));
+    const QPointF submitAt = app.item("submit")->mapToScene({});
     for (const Fault &fault :
          {Fault::drop(), Fault::refuse(400, "系统维护中"), Fault::data(QJsonValue::Null)}) {
         service.faults().once(kWithdraw, fault);
@@ -158,6 +160,10 @@ TEST_F(Withdrawal, ThePickedAccountIsPaidOnceAndStaysChosen)
     ASSERT_SOON(app.shows("¥1188.5元") && app.shows("支付宝（5678）"));
     EXPECT_EQ(service.count(kWithdraw), 4);
     EXPECT_EQ(sent(kWithdraw), (QJsonObject{{"withdrawal_method_id", 8}, {"amount", 100}}));
+    // The first notice fades in where its line was kept, and moves nothing under the finger.
+    ASSERT_SOON(app.showsTextContaining("申请提现 "));
+    app.grab(); // Lays the page out as it draws it.
+    EXPECT_EQ(app.item("submit")->mapToScene({}), submitAt);
 }
 
 TEST_F(Withdrawal, ADeletedAccountCannotBeWithdrawnTo)

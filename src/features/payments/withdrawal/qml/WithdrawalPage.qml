@@ -38,12 +38,19 @@ Page {
         anchors.fill: parent
         anchors.bottomMargin: rules.height
 
+        // Its line is kept while it has nothing to say, so that the first notice moves nothing.
         QVX_ScrollLabelView {
             width: parent.width
-            visible: texts.length > 0
+            opacity: texts.length > 0 ? 1 : 0
             radius: height / 2
             labelColor: Theme.textSecondary
             texts: root.controller.notices
+
+            Behavior on opacity  {
+                NumberAnimation {
+                    duration: Theme.quick
+                }
+            }
         }
 
         BalanceCard {
