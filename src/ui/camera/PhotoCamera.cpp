@@ -19,6 +19,8 @@ void PhotoCamera::keep()
 
 void presentCamera(QVX_BaseViewController &page, PhotoCamera::Taken taken)
 {
+    if (!page.services().platform.camera->isPresent())
+        return page.showToast(ToastKind::Warning, "没有可用的相机");
     page.navigator().present<PhotoCamera>(
         [opener = QPointer(&page), taken = std::move(taken)](const QImage &photo) {
             if (opener)

@@ -370,5 +370,15 @@ TEST_F(Chat, ARefusedHistoryOrUploadIsTold)
     EXPECT_EQ(service.world()->me().coins, 100);
 }
 
+TEST_F(Chat, WithoutACameraTheCameraChoiceSaysSo)
+{
+    app.camera.isPresent = false;
+    open(app, "DEMO08");
+    app.tap("添加图片");
+    app.tap("相机");
+    ASSERT_SOON(app.toasted("没有可用的相机", ToastKind::Warning));
+    EXPECT_FALSE(app.shows("shutter"));
+}
+
 } // namespace
 } // namespace fenniq::test

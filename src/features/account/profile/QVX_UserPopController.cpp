@@ -16,12 +16,7 @@ void userSexAlert(QVX_BaseViewController &page, const std::function<void(qint64)
 
 void userCameraPhotoAlert(QVX_BaseViewController &page, const std::function<void(const QImage &)> &chosen)
 {
-    const auto useCamera = [&page, chosen] {
-        if (page.services().platform.camera->isPresent())
-            presentCamera(page, chosen);
-        else
-            page.showToast(ToastKind::Warning, "没有可用的相机");
-    };
+    const auto useCamera = [&page, chosen] { presentCamera(page, chosen); };
     const auto useAlbum = [&page, chosen] {
         presentAlbumPicker(page, {},
                            [chosen](const QList<TKPhotoItem> &items) { chosen(items.first().image); });

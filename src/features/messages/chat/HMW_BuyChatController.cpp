@@ -68,8 +68,7 @@ void HMW_BuyChatController::selectPic()
         presentAlbumPicker(*this, {}, [this](const auto &items) { uploadChatImage(items.first().image); });
     };
     const auto fromCamera = [this] {
-        if (services().platform.camera->isPresent())
-            presentCamera(*this, [this](const QImage &photo) { uploadChatImage(photo); });
+        presentCamera(*this, [this](const QImage &photo) { uploadChatImage(photo); });
     };
     navigator().popup<ChoiceSheet>(QList<Choice>{{"相册", fromAlbum}, {"相机", fromCamera}}, "选择图片");
 }
