@@ -1,5 +1,6 @@
 #include "Creating.h"
 
+#include "features/creator/import/QVX_UpSelectController.h"
 #include "features/creator/import/VideoImport.h"
 #include "features/creator/works/QVX_MyWorkController.h"
 #include "features/feed/pager/QVX_AcountVideoPlayController.h"
@@ -84,6 +85,8 @@ TEST_F(Upload, GoesFromTheAlbumToAWorkThatPlays)
     EXPECT_EQ(QFile::permissions(documents("task.archiver")) & (QFile::ReadGroup | QFile::ReadOther), 0);
     service.faults().release();
     ASSERT_SOON(app.toasted(kSuccess) && workingFiles().isEmpty());
+    // The selection page beneath counts the upload.
+    ASSERT_SOON(app.navigator().find<QVX_UpSelectController>()->quotaText() == "今日上传视频1/8");
 
     EXPECT_TRUE(mergedBytes() == bytes);
     EXPECT_TRUE(readFile(path) == bytes);

@@ -47,6 +47,7 @@ signals:
     void changed();
 
 private:
+    void takeQuota(const Answer &answer);
     void viewDidLoad() override;
     void viewWillAppear() override;
 
