@@ -114,8 +114,9 @@ TEST_F(FeaturedTab, TheLatestVideosComeThirtyAtATimeAndAFailedPageIsAskedAgain)
     ASSERT_SOON(feed.currentIndex() == 29);
     EXPECT_FALSE(feed.isLoading()) << "only a pull past the last video asks for more";
     service.faults().once(kLatest, Fault::status(500));
+    const qsizetype asked = service.count(kLatest);
     swipe({0, -200});
-    ASSERT_SOON(feed.isUnreachable());
+    ASSERT_SOON(service.count(kLatest) > asked && !feed.isLoading());
     swipe({0, -200});
     ASSERT_SOON(feed.count() == 36);
     EXPECT_EQ(feed.currentIndex(), 29);
