@@ -95,6 +95,31 @@ TEST_F(PagedLists, ARefreshVoidsAnOlderAnswerAndAFailedOneKeepsThePlace)
     EXPECT_EQ(told, 1) << "whoever waited for the voided page is not left waiting";
 }
 
+TEST_F(PagedLists, AFailureLeavesTheEmptyViewAsTheOptionSays)
+{
+    using enum Paging::Failure;
+    const struct {
+        Paging::Failure failure;
+        bool beforeAnyAnswer;
+        bool afterAnEmptyAnswer;
+    } cases[] = {{KeepsEmptyView, false, true}, {HidesEmptyView, false, false}, {ShowsEmptyView, true, true}};
+    for (const auto &[failure, beforeAnyAnswer, afterAnEmptyAnswer] : cases) {
+        SCOPED_TRACE(int(failure));
+        answer({Fault::drop(), pageOf({}), Fault::status(502)});
+        make({.pageSize = 2, .failure = failure}).refresh();
+        ASSERT_TRUE(settles());
+        EXPECT_EQ(list->showsEmptyView(), beforeAnyAnswer);
+        list->refresh();
+        ASSERT_TRUE(settles());
+        EXPECT_TRUE(list->showsEmptyView());
+        list->refresh();
+        ASSERT_TRUE(settles());
+        EXPECT_EQ(list->showsEmptyView(), afterAnEmptyAnswer);
+        list->reset();
+        EXPECT_FALSE(list->showsEmptyView());
+    }
+}
+
 TEST_F(PagedLists, OptionsChangeTheEndAndTheRefusal)
 {
     answer({Fault::refuse(400, "不行"), pageOf({1, 2}), pageOf({})});
@@ -109,16 +134,20 @@ TEST_F(PagedLists, OptionsChangeTheEndAndTheRefusal)
     EXPECT_FALSE(list->atEnd());
 }
 
-TEST_F(PagedLists, TheViewsLoadRetryRefreshAndEndByThemselves)
+TEST_F(PagedLists, TheViewsShowNothingForACutListAndRefreshLoadAndEndByThemselves)
 {
     for (const QString view : {"WorksGrid", "WorksList"}) {
+        const QString empty = view == "WorksGrid" ? "该主播暂无作品" : "暂无数据";
         service.forgetRequests();
         answer({Fault::drop(), pageOf({})});
         auto *page = app.navigator().push<WorksPage>(view);
-        app.item("点击重试");
-        app.screenshot(view + "-offline");
-        app.tap("点击重试");
-        app.item(view == "WorksGrid" ? "该主播暂无作品" : "暂无数据");
+        ASSERT_SOON(service.count(kWorksPath) == 1 && !page->videos.isLoading());
+        // Below the navigation bar of the list's page.
+        ASSERT_SOON(app.drawsNothingIn({0, 120, 390, 600}));
+        EXPECT_FALSE(app.shows(empty));
+        app.screenshot(view + "-cut");
+        app.dragFrom({195, 150}, {0, 400});
+        app.item(empty);
         app.screenshot(view + "-empty");
 
         answer({Fault::hold()});
@@ -138,7 +167,7 @@ TEST_F(PagedLists, TheViewsLoadRetryRefreshAndEndByThemselves)
     }
 }
 
-TEST_F(PagedLists, TheViewsAskForTheNextPageOnlyWhenTheUserScrollsToTheEnd)
+TEST_F(PagedLists, TheViewsAskForTheNextPageOnlyWhenTheUserScrollsToTheEndAndAgainAfterAFailure)
 {
     using namespace std::chrono_literals;
     const auto asksMore = [&](qsizetype pages) {
@@ -150,10 +179,11 @@ TEST_F(PagedLists, TheViewsAskForTheNextPageOnlyWhenTheUserScrollsToTheEnd)
         ASSERT_SOON(page->videos.count() == 12);
         EXPECT_FALSE(asksMore(1)) << "a page is not asked for before the user scrolls";
 
-        answer({pageOf({})});
+        answer({Fault::drop()});
         ASSERT_SOON((app.dragFrom({195, 700}, {0, -500}), pagesAsked().size() == 2));
         ASSERT_TRUE(waitUntil([&] { return !page->videos.isLoading(); }));
         app.settle();
+        EXPECT_FALSE(app.shows("加载失败，点击重试")) << "a page that did not come says nothing";
 
         auto *above = app.navigator().push<QVX_BaseViewController>("Test/Widgets");
         app.settle();
@@ -163,7 +193,7 @@ TEST_F(PagedLists, TheViewsAskForTheNextPageOnlyWhenTheUserScrollsToTheEnd)
 
         app.dragFrom({195, 700}, {0, -500});
         ASSERT_SOON(pagesAsked().size() == 3);
-        EXPECT_EQ(pagesAsked(), QList({1, 2, 3})) << view.toStdString();
+        EXPECT_EQ(pagesAsked(), QList({1, 2, 2})) << view.toStdString();
         page->close();
         app.settle();
     }

@@ -50,7 +50,7 @@ TEST_F(ErrorViews, EachFormShowsItsOwnTextsAndButtonsAndTakesATapAnywhere)
         {WithText, NoData, {"这里还没有内容", "刷新界面"}, {"点击重试", "发现0条数据"}, true},
         {WithText, NoNetwork, {kOffline}, {"这里还没有内容", "点击重试", "刷新界面"}, true},
         {PageEmpty, NoData, {"这里还没有内容"}, {"点击重试", "刷新界面"}, false},
-        {PageEmpty, NoNetwork, {kOffline, "点击重试"}, {"刷新界面"}, true},
+        {PageEmpty, NoNetwork, {"这里还没有内容"}, {kOffline, "点击重试", "刷新界面"}, false},
     };
     app.start();
     app.navigator().push<QVX_BaseViewController>("Test/ErrorViews");

@@ -41,6 +41,7 @@ void PagedListBase::reset()
     m_request.cancel();
     m_loadedPages = 0;
     m_atEnd = false;
+    m_showsEmptyView = false;
     m_total = -1;
     takeRecords({}, true);
     emit totalChanged();
@@ -74,6 +75,10 @@ void PagedListBase::apply(const Answer &answer, int page)
     } else if (m_paging.refusal == Paging::Refusal::Toast && !answer.failed() && !answer.ok()) {
         m_context.toasts.showToast(ToastKind::Error, answer.message);
     }
+    if (!answer.failed())
+        m_showsEmptyView = true;
+    else if (m_paging.failure != Paging::Failure::KeepsEmptyView)
+        m_showsEmptyView = m_paging.failure == Paging::Failure::ShowsEmptyView;
     settle(isPage ? Loaded : answer.failed() ? Failed : Refused);
     if (m_paging.onAnswer)
         m_paging.onAnswer(answer, page);

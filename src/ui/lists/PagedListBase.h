@@ -19,6 +19,9 @@ struct Paging {
     enum class Refusal { Silent, Toast };
     /// What a page brings that holds a record the reader can't read: its other records, or nothing at all.
     enum class Misread { SkipRecord, DropPage };
+    /// What a request that got no answer does to the empty view of an empty list: it leaves the view as it
+    /// was, takes it away, or shows it.
+    enum class Failure { KeepsEmptyView, HidesEmptyView, ShowsEmptyView };
 
     /// Pages count from 1. Often just the request's function: `.request = UploadPageApi::BoughtList`.
     std::function<Request(int page, int pageSize)> request;
@@ -26,6 +29,7 @@ struct Paging {
     End end = End::ShortPage;
     Refusal refusal = Refusal::Silent;
     Misread misread = Misread::SkipRecord;
+    Failure failure = Failure::KeepsEmptyView;
     /// The member of "data" that holds the records, unless "data" is itself the array.
     QString recordsKey = "data";
     /// Reads the "total" beside the records: by default any number or text that spells one.
@@ -43,6 +47,9 @@ class PagedListBase : public fenniq::ListModelBase {
     QML_UNCREATABLE("Lists belong to controllers")
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool atEnd READ atEnd NOTIFY stateChanged)
+    /// Whether the empty view stands in for the rows while there are none: after an answer, and after a
+    /// failure as `Paging::failure` has it. Nothing stands in before the first answer.
+    Q_PROPERTY(bool showsEmptyView READ showsEmptyView NOTIFY stateChanged)
     /// The "total" of the last page that named one; -1 before.
     Q_PROPERTY(qint64 total READ total NOTIFY totalChanged)
 
@@ -62,6 +69,7 @@ public:
     State state() const { return m_state; }
     bool isLoading() const { return m_state == Refreshing || m_state == LoadingMore; }
     bool atEnd() const { return m_atEnd; }
+    bool showsEmptyView() const { return m_showsEmptyView; }
     qint64 total() const { return m_total; }
 
     /// Asks for page 1, which will replace the rows.
@@ -96,6 +104,7 @@ private:
     State m_state = Unasked;
     int m_loadedPages = 0;
     bool m_atEnd = false;
+    bool m_showsEmptyView = false;
     qint64 m_total = -1;
     RequestHandle m_request;
     QList<std::function<void()>> m_waiting;

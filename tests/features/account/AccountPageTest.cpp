@@ -132,6 +132,17 @@ TEST_F(AccountPage, AnEmptyListLeadsHomeAndReloadsOnReturn)
     ASSERT_SOON(app.shows("我的喜欢1"));
 }
 
+TEST_F(AccountPage, ACutListLeavesItsPlaceBlank)
+{
+    service.faults().once(kLikes, demo::Fault::drop());
+    openAccount();
+    ASSERT_SOON(service.count(kLikes) == 1 && list(0).state() == PagedListBase::Failed);
+    // Under the list's titles.
+    ASSERT_SOON(app.drawsNothingIn({0, 630, 390, 150}));
+    EXPECT_FALSE(app.shows("去喜欢"));
+    app.screenshot("account-cut");
+}
+
 TEST_F(AccountPage, SomePagesSkipOneReloadButAnotherAccountNeverSeesOldRows)
 {
     service.world()->me().likes = {1001};

@@ -114,8 +114,9 @@ TEST_F(FeaturedTab, TheLatestVideosComeThirtyAtATimeAndAFailedPageIsAskedAgain)
     ASSERT_SOON(feed.currentIndex() == 29);
     EXPECT_FALSE(feed.isLoading()) << "only a pull past the last video asks for more";
     service.faults().once(kLatest, Fault::status(500));
+    const qsizetype asked = service.count(kLatest);
     swipe({0, -200});
-    ASSERT_SOON(feed.isUnreachable());
+    ASSERT_SOON(service.count(kLatest) > asked && !feed.isLoading());
     swipe({0, -200});
     ASSERT_SOON(feed.count() == 36);
     EXPECT_EQ(feed.currentIndex(), 29);
@@ -157,18 +158,28 @@ TEST_F(FeaturedTab, ATileOpensItsListAndEveryListLearnsWhatHappenedThere)
     EXPECT_EQ(service.count(kRecommendations), 1);
 }
 
-TEST_F(FeaturedTab, UnreachableRecommendationsCanBeAskedAgainAndSparseOnesStillWork)
+TEST_F(FeaturedTab, CutPagesStayAsTheyWereAndSparseRecommendationsStillWork)
 {
-    service.faults().once(kRecommendations, Fault::status(500));
-    openRecommendations();
-    ASSERT_SOON(app.shows("点击重试"));
-    app.screenshot("featured-offline");
+    service.faults().once(kLatest, Fault::drop());
+    service.faults().once(kRecommendations, Fault::drop());
+    open();
+    ASSERT_SOON(service.count(kLatest) == 1 && !latest().feed()->isLoading());
+    // Between the titles and the tab bar.
+    ASSERT_SOON(app.drawsNothingIn({0, 140, 390, 560}));
+    EXPECT_FALSE(app.shows("客官，等会更新~"));
+    app.screenshot("featured-latest-cut");
+
+    app.tap("推荐");
+    ASSERT_SOON(service.count(kRecommendations) == 1 && !app.showsHud());
+    // Under the top list's title, which stands before any answer.
+    ASSERT_SOON(app.shows("最火热播") && app.drawsNothingIn({0, 290, 390, 480}));
+    app.screenshot("featured-recommendations-cut");
 
     const QJsonObject sparse{{"ads1", QJsonArray{QJsonObject{{"scheme", "video://"}, {"link", "1002"}}}},
                              {"cates", QJsonArray{QJsonObject{{"name", "空的"}}, QJsonObject()}}};
     service.faults().once(kRecommendations, Fault::data(sparse));
-    app.tap("点击重试");
-    ASSERT_SOON(app.shows("空的") && !app.shows("点击重试"));
+    emit app.services().session.kUserLoginSuccessfully();
+    ASSERT_SOON(app.shows("空的"));
     app.tap("banner");
     ASSERT_SOON(openedFeed());
     EXPECT_EQ(openedFeed()->currentVideo()->id, 1002);

@@ -63,6 +63,15 @@ TEST_F(AuthorTest, ShowsTheProfileAndScrollsThroughTheWorks)
     app.screenshot("author-scrolled");
 }
 
+TEST_F(AuthorTest, CutWorksShowTheEmptyView)
+{
+    service.faults().once("/app/api/video/user/list", demo::Fault::drop());
+    open("DEMO01");
+    ASSERT_SOON(app.shows("山间小鹿") && app.shows("该主播暂无作品"));
+    EXPECT_FALSE(app.shows("点击重试"));
+    app.screenshot("author-cut");
+}
+
 TEST_F(AuthorTest, FollowsAndLeavesAndTellsTheOpener)
 {
     service.world()->videos.clear();

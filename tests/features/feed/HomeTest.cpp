@@ -207,11 +207,21 @@ TEST_F(Home, AMissingOrStalledStreamLeavesTheFeedUsable)
     ASSERT_TRUE(plays(kLandscape));
 }
 
-TEST_F(Home, AnUnreachableFeedCanBeAskedForAgain)
+TEST_F(Home, ACutFeedShowsNothingButTheFollowFeedOffersItsWayBack)
 {
-    service.faults().once(kHome, Fault::status(502));
+    service.faults().once(kHome, Fault::drop());
     startWith({kFirst});
-    app.tap("点击重试");
+    ASSERT_SOON(service.count(kHome) == 1 && !pager().feed()->isLoading() && !app.showsHud());
+    // Between the top bar and the tab bar.
+    ASSERT_SOON(app.drawsNothingIn({0, 120, 390, 600}));
+    EXPECT_FALSE(app.shows("暂无推荐视频"));
+    app.screenshot("home-cut");
+
+    service.faults().once("/app/api/video/recommend", Fault::drop());
+    app.tap("attentionBtn");
+    ASSERT_SOON(app.shows("您还没有关注过别人，快去关注吧~") && !app.showsHud());
+    app.screenshot("home-follow-cut");
+    app.tap("去关注");
     ASSERT_TRUE(plays(kFirst));
 }
 

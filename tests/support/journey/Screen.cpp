@@ -54,6 +54,20 @@ bool Screen::showsTextContaining(const QString &part) const
     return !texts().filter(part).isEmpty();
 }
 
+bool Screen::drawsNothingIn(QRect area) const
+{
+    const QImage shown = grab();
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
+    const QImage part = shown.copy(pixels).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < part.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(part.constScanLine(y));
+        if (std::any_of(line, line + part.width(), [line](QRgb pixel) { return pixel != line[0]; }))
+            return false;
+    }
+    return !part.isNull();
+}
+
 bool Screen::showsToast() const
 {
     const auto inLayer = visibleItems(window().rootObject()->findChild<QQuickItem *>("toasts"));

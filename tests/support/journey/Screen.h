@@ -45,6 +45,9 @@ public:
     /// Waits until no page is sliding.
     void settle();
     QImage grab() const { return window().grabWindow(); }
+    /// Whether the window draws nothing but a background in `area`, in points: each line of it has one
+    /// colour, so no text, picture or button stands there.
+    bool drawsNothingIn(QRect area) const;
     /// Writes NAME.png into the folder that FENNIQ_SCREENSHOTS names, once the pictures have arrived.
     /// Does nothing when that is not set.
     void screenshot(const QString &name);

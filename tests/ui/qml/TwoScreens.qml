@@ -36,6 +36,7 @@ Rectangle {
                 }
                 QVX_ErrorView {
                     type: QVX_ErrorView.NoNetwork
+                    form: QVX_ErrorView.Fixed
                     onClicked: ++root.retries
                 }
             }

@@ -26,14 +26,11 @@ QStringList QVX_RecommendController::bannerImages() const
 void QVX_RecommendController::loadData()
 {
     m_request.cancel();
-    m_unreachable = false;
-    emit changed();
+    // Whatever else comes back, the page stays as it was.
     m_request = requestWithHud(HomePageApi::RecVideoTable(),
                                [this](const Answer &answer) {
-                                   m_unreachable = answer.failed();
                                    if (const auto model = answer.as<QVX_JXRecModel>(); model && answer.ok())
                                        show(*model);
-                                   emit changed();
                                },
                                {.mode = PJProgressHUD::Spinner});
 }
@@ -69,6 +66,7 @@ void QVX_RecommendController::show(const QVX_JXRecModel &model)
         categories.last().videos->setItems(cate.items.value_or(QList<HomeVideoModel>()));
     }
     m_cates.setItems(categories);
+    emit changed();
 }
 
 void QVX_RecommendController::play(const Videos &videos, int index)

@@ -15,8 +15,6 @@ class QVX_RecommendController : public fenniq::QVX_BaseViewController {
     Q_PROPERTY(fenniq::ListModelBase *top10 READ top10 CONSTANT)
     /// Rows with a `name`, and `videos` for tiles.
     Q_PROPERTY(fenniq::ListModelBase *cates READ cates CONSTANT)
-    /// There is nothing to show because the service did not answer.
-    Q_PROPERTY(bool unreachable MEMBER m_unreachable NOTIFY changed)
 
 public:
     explicit QVX_RecommendController(Context &context);
@@ -25,7 +23,7 @@ public:
     ListModelBase *top10() { return &m_top10; }
     ListModelBase *cates() { return &m_cates; }
 
-    Q_INVOKABLE void loadData();
+    void loadData();
     Q_INVOKABLE void openBannerLink(int index);
     Q_INVOKABLE void playTop(int index) { play(m_top10, index); }
     Q_INVOKABLE void playInCategory(int row, int index);
@@ -50,7 +48,6 @@ private:
     std::optional<QList<VADModel>> m_banners;
     Videos m_top10;
     ListModel<Category> m_cates;
-    bool m_unreachable = false;
     RequestHandle m_request;
 };
 

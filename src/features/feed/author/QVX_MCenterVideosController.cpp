@@ -8,7 +8,9 @@ namespace fenniq {
 
 QVX_MCenterVideosController::QVX_MCenterVideosController(Context &context, const QString &authorCode)
     : QVX_BaseViewController(context, "Feed/AuthorWorks")
-    , m_cateModels(context, {.request = std::bind_front(HomePageApi::otherUserVideos, authorCode)},
+    , m_cateModels(context,
+                   {.request = std::bind_front(HomePageApi::otherUserVideos, authorCode),
+                    .failure = Paging::Failure::ShowsEmptyView},
                    videoTileRoles())
 {
 }

@@ -15,12 +15,16 @@ namespace {
 
 /// A sideways drag must go further than this to change the feed.
 constexpr double kSwitchDistance = 80;
+/// The followed and the liked flavours' feeds offer their way to fill themselves even when they can't load.
+constexpr auto kEmptyOnFailure = Paging::Failure::ShowsEmptyView;
 
-/// The recommendations have no pages: every request brings a fresh batch.
+/// The recommendations have no pages: every request brings a fresh batch. A batch that does not come
+/// leaves the feed blank.
 Paging recommendations(PJAlert &toasts)
 {
     return {.request = [](int, int) { return HomePageApi::recommendData(); },
             .end = Paging::End::Never,
+            .failure = Paging::Failure::HidesEmptyView,
             .onAnswer =
                 [&toasts](const Answer &answer, int) {
                     if (!answer.accepted())
@@ -32,8 +36,9 @@ Paging recommendations(PJAlert &toasts)
 
 QVX_HomeViewController::QVX_HomeViewController(Context &context)
     : QVX_BaseViewController(context, "Feed/HomePage")
-    , m_feeds{VideoFeed(context, Paging{.request = HomePageApi::HomeKWVideos}),
-              VideoFeed(context, Paging{.request = HomePageApi::HomeFollowVideos}),
+    , m_feeds{VideoFeed(context, Paging{.request = HomePageApi::HomeKWVideos, .failure = kEmptyOnFailure}),
+              VideoFeed(context,
+                        Paging{.request = HomePageApi::HomeFollowVideos, .failure = kEmptyOnFailure}),
               VideoFeed(context, recommendations(context.toasts), VideoFeed::WhenExhausted::WrapToFirst)}
     , m_pager(*this, m_feeds[Recommend],
               {.replaysAfterDrag = true,

@@ -48,7 +48,7 @@ QVariantList VideoFeed::cells() const
 
 bool VideoFeed::isBarren() const
 {
-    return count() == 0 && !isLoading() && m_items.state() != PagedListBase::Unasked;
+    return count() == 0 && !isLoading() && m_items.showsEmptyView();
 }
 
 void VideoFeed::moveTo(int index)

@@ -18,9 +18,8 @@ class VideoFeed : public QObject {
     Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
     Q_PROPERTY(fenniq::FeedCard currentCard READ currentCard NOTIFY changed)
     Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
-    /// The feed was asked for, and there is nothing to show.
+    /// The feed has nothing to show, and its empty view says so.
     Q_PROPERTY(bool barren READ isBarren NOTIFY loadingChanged)
-    Q_PROPERTY(bool unreachable READ isUnreachable NOTIFY loadingChanged)
 
 public:
     /// What a pull past the last item does when the service has no more.
@@ -42,7 +41,6 @@ public:
     QVariantList cells() const;
     bool isLoading() const { return m_items.isLoading() || m_awaitsOpener; }
     bool isBarren() const;
-    bool isUnreachable() const { return m_items.state() == PagedListBase::Failed; }
 
     /// Goes to the item at `index`, or to the nearest that exists.
     void moveTo(int index);

@@ -12,8 +12,6 @@ Item {
     required property PagedListBase list
     required property Item header
     property bool refreshable: true
-    // Whether a list that could not be loaded says so. Without it nothing stands in for the rows then.
-    property bool showsFailure: true
     // Whether an empty list shows its loading dots; a page with a HUD of its own has none.
     property bool showsLoading: true
     // How far below the view's top, or its header, the empty view lies, where there is room. Its text stays
@@ -58,10 +56,9 @@ Item {
         id: placeholder
 
         y: Math.min(root.emptyTop - root.view.topMargin, (root.height - height) / 2)
-        visible: root.count === 0 && !root.waiting && root.listState !== PagedListBase.Unasked && (offline ? root.showsFailure : text !== "")
-        type: root.listState === PagedListBase.Failed ? QVX_ErrorView.NoNetwork : QVX_ErrorView.NoData
+        visible: root.count === 0 && !root.waiting && (root.list?.showsEmptyView ?? true) && text !== ""
         text: "暂无数据"
         picture: "iocn_kongkong.png"
-        onClicked: offline ? root.list.refresh() : root.emptyActionClicked()
+        onClicked: root.emptyActionClicked()
     }
 }

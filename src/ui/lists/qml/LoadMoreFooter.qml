@@ -1,7 +1,8 @@
 import QtQuick
 import Fenniq.Ui
 
-// The line under a paged list: loading, its end, or an offer to try again.
+// The line under a paged list: loading, or its end. After a failed page it stands empty, and the next pull
+// past the end asks again.
 Item {
     id: root
 
@@ -9,7 +10,6 @@ Item {
     property string endText: "已经到底了"
     property bool showsLoading: true
     readonly property bool loading: showsLoading && list?.state === PagedListBase.LoadingMore
-    readonly property bool stuck: list?.state === PagedListBase.Failed && !list.atEnd
 
     implicitHeight: list ? 52 : 0
     visible: list?.count > 0
@@ -25,14 +25,5 @@ Item {
         size: Theme.fontSmall
         color: Theme.textMuted
         text: root.endText
-    }
-    Button {
-        anchors.centerIn: parent
-        visible: root.stuck
-        kind: Button.Plain
-        fontSize: Theme.fontSmall
-        textColor: Theme.textSecondary
-        text: "加载失败，点击重试"
-        onClicked: root.list.loadMore()
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Fenniq.Ui
 
-// A list with pull-to-refresh, load-more and the loading, empty and error views, all driven by a PagedList.
+// A list with pull-to-refresh, load-more and the loading and empty views, all driven by a PagedList.
 // With any other model it only adds the empty view.
 //     PagedListView { model: controller.records; emptyText: "暂无记录"; delegate: RecordRow {} }
 ListView {
@@ -17,7 +17,6 @@ ListView {
     property alias emptyAction: extras.emptyAction
     property alias emptyTop: extras.emptyTop
     property alias refreshable: extras.refreshable
-    property alias showsFailure: extras.showsFailure
     property string endText: "已经到底了"
     // False where the page covers each load with a HUD of its own.
     property alias showsLoading: extras.showsLoading

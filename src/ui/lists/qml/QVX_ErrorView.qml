@@ -12,8 +12,7 @@ Column {
         Title
     }
     enum Form {
-        // A page's own empty view: its picture, its text and its own button, if it has one. Without a
-        // connection it looks as with the fixed texts.
+        // A page's own empty view: its picture, its text and its own button, if it has one.
         PageEmpty,
         // The error view with its fixed texts and the "点击重试" button.
         Fixed,
@@ -29,8 +28,9 @@ Column {
     property real pictureSize: 100
     // A page's own button, in its own empty view.
     property string buttonText
-    readonly property bool offline: type === QVX_ErrorView.NoNetwork
-    readonly property bool pageEmpty: form === QVX_ErrorView.PageEmpty && type === QVX_ErrorView.NoData
+    // A page's own empty view has one look, whatever the type.
+    readonly property bool pageEmpty: form === QVX_ErrorView.PageEmpty && type !== QVX_ErrorView.Title
+    readonly property bool offline: type === QVX_ErrorView.NoNetwork && !pageEmpty
 
     signal clicked
 
@@ -75,7 +75,7 @@ Column {
         width: 100
         height: 40
         radius: 20
-        visible: root.type !== QVX_ErrorView.Title && (root.form === QVX_ErrorView.Fixed || (root.offline && root.form === QVX_ErrorView.PageEmpty))
+        visible: root.type !== QVX_ErrorView.Title && root.form === QVX_ErrorView.Fixed
         color: Qt.rgba(213 / 255, 105 / 255, 95 / 255)
 
         Label {

@@ -47,10 +47,4 @@ Item {
             onPicked: position => root.controller.playInCategory(index, position)
         }
     }
-    QVX_ErrorView {
-        y: root.height / 2
-        visible: root.controller.unreachable
-        type: QVX_ErrorView.NoNetwork
-        onClicked: root.controller.loadData()
-    }
 }

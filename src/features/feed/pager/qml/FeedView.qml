@@ -81,10 +81,9 @@ PageTurner {
     QVX_ErrorView {
         y: 170
         visible: root.feed.barren
-        type: root.feed.unreachable && !root.emptyAction ? QVX_ErrorView.NoNetwork : QVX_ErrorView.NoData
         picture: "iocn_kongkong.png"
         text: root.emptyText
         buttonText: root.emptyAction
-        onClicked: offline ? root.feed.loadIfEmpty() : root.emptyActionClicked()
+        onClicked: root.emptyActionClicked()
     }
 }

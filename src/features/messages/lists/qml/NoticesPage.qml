@@ -14,7 +14,6 @@ Page {
         anchors.fill: parent
         model: root.controller.notices
         refreshable: false
-        showsFailure: false
         emptyTop: 60
         emptyPictureSize: 80
         emptySpacing: 20

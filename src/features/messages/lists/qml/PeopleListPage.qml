@@ -15,7 +15,6 @@ Page {
         anchors.fill: parent
         model: root.controller.rows
         refreshable: false
-        showsFailure: false
         emptyTop: 60
         emptyPictureSize: 80
         emptySpacing: 20
