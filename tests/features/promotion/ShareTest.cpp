@@ -33,6 +33,33 @@ TEST_F(SharePage, SharesTheTextAndAPosterOfTheCurrentAddress)
     EXPECT_EQ(detectQRCode(QImage(album.first().filePath())), configuration.share_url);
 }
 
+TEST_F(SharePage, ThePosterScrollsUnderABarThatDarkensOverTheFirst44Points)
+{
+    app.navigator().push(route::ShareProfit{});
+    ASSERT_SOON(app.shows(app.userCode()));
+    QQuickItem *poster = app.item("poster");
+    EXPECT_EQ(poster->property("contentHeight").toReal(), 1075);
+    // Above the title, where the bar draws nothing but its background.
+    const auto barColour = [&] {
+        app.settle();
+        return app.grab().pixelColor(app.window().devicePixelRatio() * QPointF(195, 4).toPoint());
+    };
+    const QColor page("#1C0C3D");
+    const QColor atTop = barColour();
+    EXPECT_NE(atTop, page) << "the poster shows through at the top";
+
+    poster->setProperty("contentY", 22);
+    const QColor half = barColour();
+    EXPECT_NEAR(half.red(), (page.red() + atTop.red()) / 2.0, 20);
+    EXPECT_NEAR(half.blue(), (page.blue() + atTop.blue()) / 2.0, 20);
+
+    app.drag("poster", {0, -400});
+    ASSERT_SOON(poster->property("contentY").toReal() >= 44 && !poster->property("moving").toBool());
+    EXPECT_EQ(barColour(), page);
+    EXPECT_TRUE(app.shows("邀请三步"));
+    app.screenshot("share-scrolled");
+}
+
 TEST_F(SharePage, InviteRecordsStartAtPageOneEachTimeAndUpdateTheCount)
 {
     app.navigator().push(route::ShareProfit{});
