@@ -43,9 +43,24 @@ TEST_F(Centre, GuidesOnceAndLeadsToWorksAndTips)
     app.tap("back");
 
     app.tap("剪辑工具");
-    EXPECT_EQ(app.browsed, QStringList{service.url(demo::Host::Api, "/creator/gongju.html")});
+    EXPECT_EQ(app.browsed, QStringList{service.url(demo::Host::Pages, "/creator/gongju.html")});
     app.tap("如何利用视频盈利");
     ASSERT_SOON(app.top<WebKitController>() && service.count("/creator/zhuanqian.html") == 1);
+}
+
+TEST_F(Centre, WithoutAHostOfTheirOwnTheTipsShowNothing)
+{
+    app.settings.creatorPagesHost.clear();
+    app.start();
+    app.tap("creatorButton");
+    app.tap("我知道了");
+    app.tap("剪辑工具");
+    EXPECT_TRUE(app.browsed.isEmpty());
+    app.tap("如何利用视频盈利");
+    ASSERT_SOON(app.top<WebKitController>());
+    EXPECT_EQ(app.top<WebKitController>()->property("openUrl").toUrl(), QUrl());
+    app.settle();
+    EXPECT_EQ(service.count("/creator/*"), 0);
 }
 
 TEST_F(Centre, AWorksListLoadsOnATapOfItsTitleAndNotOnASwipe)

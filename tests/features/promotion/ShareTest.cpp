@@ -8,6 +8,8 @@ namespace {
 
 using SharePage = PromotionJourney;
 
+constexpr auto kTips = "/html/fx.html";
+
 TEST_F(SharePage, SharesTheTextAndAPosterOfTheCurrentAddress)
 {
     SysModel &configuration = app.services().appInfo.app_sysMsg.value();
@@ -87,17 +89,24 @@ TEST_F(SharePage, InviteRecordsStartAtPageOneEachTimeAndUpdateTheCount)
     EXPECT_EQ(app.services().userModel.user().invite, 7) << "a count is a whole JSON number";
 }
 
-TEST_F(SharePage, TheTipsComeFromTheirOwnHostOrElseFromTheLine)
+TEST_F(SharePage, TheTipsComeFromTheirOwnHostAndNeverFromTheLine)
 {
     app.navigator().push(route::ShareProfit{});
     app.tap("高成功率分享小技巧 让你的消息不再未读 >");
     ASSERT_SOON(app.shows("分享小技巧") && app.shows("保存图片分享") && !app.showsTextContaining("不再未读"));
+    EXPECT_EQ(app.navigator().top()->property("openUrl").toUrl(),
+              QUrl(service.url(demo::Host::Pages, kTips)));
     app.screenshot("share-tips");
 
-    app.settings.staticPagesHost = "http://static.example.org";
+    app.settings.staticPagesHost.clear();
     app.start();
-    const std::unique_ptr<QObject> tips(app.navigator().make(route::ShareTips{}));
-    EXPECT_EQ(tips->property("openUrl").toUrl(), QUrl("http://static.example.org/html/fx.html"));
+    service.forgetRequests();
+    app.navigator().push(route::ShareProfit{});
+    app.tap("高成功率分享小技巧 让你的消息不再未读 >");
+    ASSERT_SOON(app.shows("高成功率分享小技巧") && app.shows("保存图片分享"));
+    EXPECT_EQ(app.navigator().top()->property("openUrl").toUrl(), QUrl());
+    app.settle();
+    EXPECT_EQ(service.count(kTips), 0);
 }
 
 } // namespace
