@@ -87,7 +87,22 @@ std::optional<Failure> assign(Settings &settings, const QString &section, const 
     return std::nullopt;
 }
 
+QUrl pageOn(const QString &host, const QString &path)
+{
+    return host.isEmpty() ? QUrl() : Address::withPath(QUrl(host), path);
+}
+
 } // namespace
+
+QUrl Settings::staticPage(const QString &path) const
+{
+    return pageOn(staticPagesHost, path);
+}
+
+QUrl Settings::creatorPage(const QString &path) const
+{
+    return pageOn(creatorPagesHost, path);
+}
 
 QString Settings::defaultPath()
 {

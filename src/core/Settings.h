@@ -3,6 +3,7 @@
 #include "core/Result.h"
 
 #include <QStringList>
+#include <QUrl>
 
 namespace fenniq {
 
@@ -22,12 +23,18 @@ struct Settings {
     QString imageHeaderName = "X-Image"; ///< [pictures] header_name: sent with every picture request.
     QString imageHeaderValue = "fenniq-picture-key"; ///< [pictures] header_value
 
-    /// [hosts] static_pages: where the share tips are. Unset, they are on the line in use.
+    /// [hosts] static_pages: the host of the share tips, one of their own. Unset, there are none to show.
     QString staticPagesHost;
     /// [hosts] public_address: the service that tells this machine's public address. Unset, none is asked.
     QString publicAddressHost;
-    /// [hosts] creator_pages: where the creator centre's tips are. Unset, they are on the line in use.
+    /// [hosts] creator_pages: the host of the creator centre's tips. Unset, there are none to show.
     QString creatorPagesHost;
+
+    /// The page at `path` on the host of the share tips; empty when that is unset. Never on a server line,
+    /// which serves the API and nothing else.
+    QUrl staticPage(const QString &path) const;
+    /// The page at `path` on the host of the creator's tips; empty when that is unset.
+    QUrl creatorPage(const QString &path) const;
 
     /// The file that is read when none is named: "fenniq/fenniq.ini" in the XDG config folder.
     static QString defaultPath();

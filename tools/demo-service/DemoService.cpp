@@ -20,10 +20,10 @@ Reply replyOf(const Site::Route *route, const Received &request)
 DemoService::DemoService(Log log)
     : m_log(log)
 {
-    for (const Host host : {Host::Api, Host::Pictures, Host::Videos, Host::Uploads})
+    for (const Host host : {Host::Api, Host::Pictures, Host::Videos, Host::Uploads, Host::Pages})
         m_servers[host] = std::make_unique<HttpServer>();
-    m_site = std::make_unique<Site>(
-        Addresses{url(Host::Api), url(Host::Pictures), url(Host::Videos), url(Host::Uploads)});
+    m_site = std::make_unique<Site>(Addresses{url(Host::Api), url(Host::Pictures), url(Host::Videos),
+                                              url(Host::Uploads), url(Host::Pages)});
     addSamples(*world());
     installEndpoints(*m_site);
     for (const auto &[host, server] : m_servers) {

@@ -36,8 +36,8 @@ void Site::raw(Host host, const QString &pattern, RawHandler handler, const QStr
 
 QString Site::page(const QString &path, const QString &title, const QString &body)
 {
-    raw(Host::Api, path, [=](const Received &) { return htmlPage(title, body); });
-    return world()->urls.api + path;
+    raw(Host::Pages, path, [=](const Received &) { return htmlPage(title, body); });
+    return world()->urls.pages + path;
 }
 
 const Site::Route *Site::route(Host host, const QString &path) const

@@ -47,7 +47,7 @@ public:
     /// A POST to the API that needs no token.
     void openApi(const QString &path, ApiHandler handler);
     void raw(Host host, const QString &pattern, RawHandler handler, const QString &key = {});
-    /// A web page in the house style, whose address is returned. `body` is HTML.
+    /// A web page in the house style on the pages' host, whose address is returned. `body` is HTML.
     QString page(const QString &path, const QString &title, const QString &body);
     /// Keeps something that runs beside the routes, such as a socket server, until the service stops.
     void keep(std::shared_ptr<void> companion) { m_companions.push_back(std::move(companion)); }

@@ -13,11 +13,13 @@ using namespace fenniq::demo;
 
 namespace {
 
-void writeConfig(const QString &path, const QStringList &lines)
+void writeConfig(const QString &path, const DemoService &service)
 {
     QSaveFile file(path);
-    const QByteArray content = "[service]\nlines=" + lines.join(',').toUtf8()
-                               + "\n[hosts]\npublic_address=" + lines.first().toUtf8() + '\n';
+    const QByteArray pages = service.url(Host::Pages).toUtf8();
+    const QByteArray content = "[service]\nlines=" + service.lines().join(',').toUtf8()
+                               + "\n[hosts]\npublic_address=" + service.url(Host::Api).toUtf8()
+                               + "\nstatic_pages=" + pages + "\ncreator_pages=" + pages + '\n';
     if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.commit())
         throw std::runtime_error(QString("cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }
@@ -60,7 +62,7 @@ int main(int argc, char *argv[])
         if (parser.isSet("sample-album"))
             makeSampleAlbum(parser.value("sample-album"));
         if (parser.isSet("write-config"))
-            writeConfig(parser.value("write-config"), service.lines());
+            writeConfig(parser.value("write-config"), service);
         std::cout << "Demo service listening on " << service.url(Host::Api).toStdString() << '\n'
                   << std::flush;
 

@@ -3,10 +3,16 @@
 #include "features/login/QVX_BindPhoneContoller.h"
 #include "service/pictures/QrCodes.h"
 
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
 namespace fenniq {
 namespace {
 
 const QString kAskSupport = QStringLiteral("联系客服");
+/// How long the card stays under the HUD after a save, so that the user sees what was saved.
+constexpr auto kLingerAfterSave = 300ms;
 
 } // namespace
 
@@ -57,7 +63,8 @@ void QVX_IDCardAlert::saveToalbum(const QImage &card)
     }
     context().hud.flash(nullptr, PJProgressHUD::Success, "身份卡已保存");
     services().platform.sound->playConfirmation();
-    close();
+    // A precise timer: a coarse one may end up to 5 % early.
+    QTimer::singleShot(kLingerAfterSave, Qt::PreciseTimer, this, &QVX_IDCardAlert::close);
 }
 
 void QVX_IDCardAlert::skipToBindPhoneNum()

@@ -2,6 +2,7 @@
 
 #include "features/creator/centre/QVX_AuthorCenterController.h"
 #include "features/creator/works/QVX_MyWorkController.h"
+#include "support/journey/Items.h"
 #include "ui/web/WebKitController.h"
 
 namespace fenniq::test {
@@ -42,9 +43,24 @@ TEST_F(Centre, GuidesOnceAndLeadsToWorksAndTips)
     app.tap("back");
 
     app.tap("剪辑工具");
-    EXPECT_EQ(app.browsed, QStringList{service.url(demo::Host::Api, "/creator/gongju.html")});
+    EXPECT_EQ(app.browsed, QStringList{service.url(demo::Host::Pages, "/creator/gongju.html")});
     app.tap("如何利用视频盈利");
     ASSERT_SOON(app.top<WebKitController>() && service.count("/creator/zhuanqian.html") == 1);
+}
+
+TEST_F(Centre, WithoutAHostOfTheirOwnTheTipsShowNothing)
+{
+    app.settings.creatorPagesHost.clear();
+    app.start();
+    app.tap("creatorButton");
+    app.tap("我知道了");
+    app.tap("剪辑工具");
+    EXPECT_TRUE(app.browsed.isEmpty());
+    app.tap("如何利用视频盈利");
+    ASSERT_SOON(app.top<WebKitController>());
+    EXPECT_EQ(app.top<WebKitController>()->property("openUrl").toUrl(), QUrl());
+    app.settle();
+    EXPECT_EQ(service.count("/creator/*"), 0);
 }
 
 TEST_F(Centre, AWorksListLoadsOnATapOfItsTitleAndNotOnASwipe)
@@ -72,6 +88,33 @@ TEST_F(Centre, AWorksListLoadsOnATapOfItsTitleAndNotOnASwipe)
     app.tap("审核2");
     app.settle();
     EXPECT_EQ(asked("check"), 1) << "a list that holds works is not loaded again";
+}
+
+TEST_F(Centre, EachCountIsOneTitleOnOneLine)
+{
+    service.faults().once("/app/api/creator/center",
+                          Fault::data(QJsonObject{{"count_checking", 123456}, {"count_down", 7}}));
+    app.tap("creatorButton");
+    app.tap("我知道了");
+    for (const QString title : {"上架中0", "审核中123456", "已下架7"}) {
+        SCOPED_TRACE(title.toStdString());
+        QList<const QQuickItem *> parts;
+        for (const QQuickItem *item : visibleItems(app.item(title))) {
+            if (!shownText(item).isEmpty())
+                parts.append(item);
+        }
+        ASSERT_EQ(parts.size(), 2);
+        const QRectF label = parts[0]->mapRectToScene(parts[0]->boundingRect());
+        const QRectF count = parts[1]->mapRectToScene(parts[1]->boundingRect());
+        EXPECT_EQ(shownText(parts[0]) + shownText(parts[1]), title);
+        EXPECT_NEAR(label.right(), count.left(), 0.5) << "the count follows the label at once";
+        EXPECT_NEAR(label.top() + parts[0]->baselineOffset(), count.top() + parts[1]->baselineOffset(), 0.5)
+            << "on one line";
+        EXPECT_LT(parts[0]->property("font").value<QFont>().pixelSize(),
+                  parts[1]->property("font").value<QFont>().pixelSize());
+        EXPECT_FALSE(parts[1]->property("truncated").toBool());
+    }
+    app.screenshot("centre-counts");
 }
 
 TEST_F(Centre, OddAnswersLeaveItUsable)

@@ -60,7 +60,22 @@ TEST_F(Binding, AnInviteCodeIsBoundOnce)
 
     app.navigator().push(route::BindInviteCode{});
     EXPECT_FALSE(app.item("inviteCodeTf")->isEnabled());
+    EXPECT_EQ(app.textOf("inviteCodeTf"), " DEMO02");
     EXPECT_FALSE(app.shows("确认"));
+}
+
+TEST_F(Binding, ACodeBoundElsewhereShowsTheSameWay)
+{
+    app.start();
+    service.world()->me().parentCode = "AB12";
+    app.services().session.refreshUserInfo();
+    ASSERT_SOON(app.services().userModel.user().parent_uid == "AB12");
+
+    app.navigator().push(route::BindInviteCode{});
+    EXPECT_EQ(app.textOf("inviteCodeTf"), " AB12");
+    EXPECT_FALSE(app.item("inviteCodeTf")->isEnabled());
+    EXPECT_FALSE(app.shows("确认"));
+    app.screenshot("invite-code-bound");
 }
 
 } // namespace

@@ -189,6 +189,27 @@ TEST_F(SignIn, TheCardNeverShowsThePreviousAccount)
     EXPECT_EQ(card->credential(), "card of DEMO01");
 }
 
+TEST_F(SignIn, ASavedCardStaysUnderTheHudForAMomentAndThenCloses)
+{
+    auto *card = app.navigator().alert<QVX_IDCardAlert>();
+    ASSERT_SOON(card->credential() != "");
+    QElapsedTimer sinceSaved;
+    QObject::connect(&app.context().hud, &PJProgressHUD::changed, [&] {
+        if (!sinceSaved.isValid() && app.context().hud.text() == "身份卡已保存")
+            sinceSaved.start();
+    });
+    qint64 closedAfter = -1;
+    QObject::connect(card, &QVX_BaseViewController::closed, [&] { closedAfter = sinceSaved.elapsed(); });
+
+    app.tap("保存到相册");
+    ASSERT_SOON(app.shows("身份卡已保存"));
+    EXPECT_TRUE(card->isShown());
+    ASSERT_SOON(closedAfter >= 0);
+    EXPECT_GE(closedAfter, 300);
+    EXPECT_LT(closedAfter, 1000);
+    EXPECT_TRUE(app.showsHud()) << "the word outlasts the card";
+}
+
 TEST_F(SignIn, ACardThatCantBeSavedSaysSoAndStays)
 {
     auto *card = app.navigator().alert<QVX_IDCardAlert>();

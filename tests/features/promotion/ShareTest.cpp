@@ -8,6 +8,8 @@ namespace {
 
 using SharePage = PromotionJourney;
 
+constexpr auto kTips = "/html/fx.html";
+
 TEST_F(SharePage, SharesTheTextAndAPosterOfTheCurrentAddress)
 {
     SysModel &configuration = app.services().appInfo.app_sysMsg.value();
@@ -31,6 +33,33 @@ TEST_F(SharePage, SharesTheTextAndAPosterOfTheCurrentAddress)
     const auto album = QDir(app.services().platform.folders.pictures).entryInfoList(QDir::Files);
     ASSERT_EQ(album.size(), 1);
     EXPECT_EQ(detectQRCode(QImage(album.first().filePath())), configuration.share_url);
+}
+
+TEST_F(SharePage, ThePosterScrollsUnderABarThatDarkensOverTheFirst44Points)
+{
+    app.navigator().push(route::ShareProfit{});
+    ASSERT_SOON(app.shows(app.userCode()));
+    QQuickItem *poster = app.item("poster");
+    EXPECT_EQ(poster->property("contentHeight").toReal(), 1075);
+    // Above the title, where the bar draws nothing but its background.
+    const auto barColour = [&] {
+        app.settle();
+        return app.grab().pixelColor(app.window().devicePixelRatio() * QPointF(195, 4).toPoint());
+    };
+    const QColor page("#1C0C3D");
+    const QColor atTop = barColour();
+    EXPECT_NE(atTop, page) << "the poster shows through at the top";
+
+    poster->setProperty("contentY", 22);
+    const QColor half = barColour();
+    EXPECT_NEAR(half.red(), (page.red() + atTop.red()) / 2.0, 20);
+    EXPECT_NEAR(half.blue(), (page.blue() + atTop.blue()) / 2.0, 20);
+
+    app.drag("poster", {0, -400});
+    ASSERT_SOON(poster->property("contentY").toReal() >= 44 && !poster->property("moving").toBool());
+    EXPECT_EQ(barColour(), page);
+    EXPECT_TRUE(app.shows("邀请三步"));
+    app.screenshot("share-scrolled");
 }
 
 TEST_F(SharePage, InviteRecordsStartAtPageOneEachTimeAndUpdateTheCount)
@@ -60,17 +89,24 @@ TEST_F(SharePage, InviteRecordsStartAtPageOneEachTimeAndUpdateTheCount)
     EXPECT_EQ(app.services().userModel.user().invite, 7) << "a count is a whole JSON number";
 }
 
-TEST_F(SharePage, TheTipsComeFromTheirOwnHostOrElseFromTheLine)
+TEST_F(SharePage, TheTipsComeFromTheirOwnHostAndNeverFromTheLine)
 {
     app.navigator().push(route::ShareProfit{});
     app.tap("高成功率分享小技巧 让你的消息不再未读 >");
     ASSERT_SOON(app.shows("分享小技巧") && app.shows("保存图片分享") && !app.showsTextContaining("不再未读"));
+    EXPECT_EQ(app.navigator().top()->property("openUrl").toUrl(),
+              QUrl(service.url(demo::Host::Pages, kTips)));
     app.screenshot("share-tips");
 
-    app.settings.staticPagesHost = "http://static.example.org";
+    app.settings.staticPagesHost.clear();
     app.start();
-    const std::unique_ptr<QObject> tips(app.navigator().make(route::ShareTips{}));
-    EXPECT_EQ(tips->property("openUrl").toUrl(), QUrl("http://static.example.org/html/fx.html"));
+    service.forgetRequests();
+    app.navigator().push(route::ShareProfit{});
+    app.tap("高成功率分享小技巧 让你的消息不再未读 >");
+    ASSERT_SOON(app.shows("高成功率分享小技巧") && app.shows("保存图片分享"));
+    EXPECT_EQ(app.navigator().top()->property("openUrl").toUrl(), QUrl());
+    app.settle();
+    EXPECT_EQ(service.count(kTips), 0);
 }
 
 } // namespace

@@ -61,6 +61,7 @@ Client::Client(demo::DemoService &service)
 {
     settings.lines = service.lines();
     settings.publicAddressHost = service.url(demo::Host::Api);
+    settings.staticPagesHost = settings.creatorPagesHost = service.url(demo::Host::Pages);
     failOnQmlWarnings();
 }
 

@@ -126,7 +126,7 @@ QJsonObject settings(Call &call)
                               [](const Tag &tag) {
                                   return QJsonObject{{"id", tag.id}, {"title", tag.title}};
                               })},
-            {"agreement_link", call.world.urls.api + "/creator/xieyi.html"},
+            {"agreement_link", call.world.urls.pages + "/creator/xieyi.html"},
             {"ppvod_upload_category", "示例分类"},
             {"ppvod_upload_tpl_id", "demo-720p"},
             {"ppvod_upload_tpl_name", "示例模板 720p"}};

@@ -11,7 +11,9 @@
 namespace fenniq::demo {
 
 /// The servers that the demo service stands in for. Each has its own port, and so its own origin.
-enum class Host { Api, Pictures, Videos, Uploads };
+/// The servers, each on a port of its own. `Pages` serves the web pages that the client finds by its
+/// settings.
+enum class Host { Api, Pictures, Videos, Uploads, Pages };
 
 /// A request as it arrived.
 struct Received {

@@ -13,6 +13,7 @@ struct Addresses {
     QString pictures;
     QString videos;
     QString uploads;
+    QString pages; ///< The web pages.
 
     QString avatar(int number, const QString &format = "png") const;
     /// The first frame of a clip.

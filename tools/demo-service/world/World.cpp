@@ -107,7 +107,7 @@ void World::offerLaunchAdvert(const QString &pictureFormat)
 {
     launchAdvert = {{"title", "示例广告"},
                     {"scheme", "url://"},
-                    {"link", urls.api + "/pages/advert"},
+                    {"link", urls.pages + "/pages/advert"},
                     {"status", 1},
                     {"cover", urls.poster(6, "把愿望写进夜空\n示例广告", pictureFormat)}};
 }

@@ -74,11 +74,9 @@ void QVX_AuthorCenterController::lvlSkip(int count)
 
 void QVX_AuthorCenterController::skipPage(Tip tip)
 {
-    const QString configured = services().settings.creatorPagesHost;
-    const QUrl host(configured.isEmpty() ? services().prodValue.kProdUrlBase.value_or(QString())
-                                         : configured);
+    // Without a host, the pages in the app open blank, and the browser opens nothing.
     const auto page = [&](const QString &name) {
-        return Address::withPath(host, "/creator/" + name + ".html");
+        return services().settings.creatorPage("/creator/" + name + ".html");
     };
     switch (tip) {
     case Editing:

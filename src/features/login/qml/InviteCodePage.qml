@@ -26,7 +26,8 @@ Page {
             enabled: !root.bound
             opacity: enabled ? 1 : 0.6
             icon: "loginInvite"
-            text: root.controller.boundCode
+            // One blank stands between the field's edge and the code.
+            text: root.bound ? " " + root.controller.boundCode : ""
             placeholder: "    请填写邀请码"
             onSubmitted: root.controller.saveBtnClick(text)
         }

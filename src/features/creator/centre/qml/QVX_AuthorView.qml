@@ -68,7 +68,7 @@ Column {
         }
     }
     Row {
-        height: 68
+        height: 47
         spacing: Theme.gapSmall
 
         Repeater {
@@ -79,32 +79,37 @@ Column {
 
                 required property int index
                 required property string modelData
+                readonly property string label: ["上架中", "审核中", "已下架"][index]
 
                 width: (root.width - 2 * Theme.gapSmall) / 3
-                height: 68
-                text: ["上架中", "审核中", "已下架"][index] + modelData
+                height: 47
+                text: label + modelData
                 onClicked: root.controller.lvlSkip(index)
 
                 Picture {
                     anchors.fill: parent
                     placeholder: ["shangjia.png", "shenhe.png", "xiajia.png"][tile.index]
-                    radius: Theme.radius
+                    radius: 4
                 }
-                Column {
-                    x: Theme.gap
-                    width: tile.width - 2 * x
-                    anchors.verticalCenter: parent.verticalCenter
+                // The title: the label, and the count straight after it on its baseline.
+                Row {
+                    anchors.centerIn: parent
 
                     Label {
-                        text: tile.text.slice(0, -tile.modelData.length)
-                        color: "#CCFFFFFF"
+                        id: word
+
+                        anchors.baseline: count.baseline
+                        text: tile.label
                         size: Theme.fontSmall
                     }
                     Label {
-                        width: parent.width
+                        id: count
+
+                        width: Math.min(implicitWidth, tile.width - 2 * Theme.gapSmall - word.width)
                         text: tile.modelData
-                        size: 20
+                        size: 16
                         bold: true
+                        fits: true
                     }
                 }
             }

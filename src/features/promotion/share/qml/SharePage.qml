@@ -23,13 +23,13 @@ PromotionPage {
     ScrollColumn {
         id: scroller
 
+        objectName: "poster"
         anchors.fill: parent
         padding: 0
         boundsBehavior: Flickable.StopAtBounds
 
         QVX_ShareCodeView {
             width: parent.width
-            height: Math.max(implicitHeight, scroller.height)
             page: root.controller
         }
     }
