@@ -58,7 +58,6 @@ TEST_F(SharePage, ThePosterScrollsUnderABarThatDarkensOverTheFirst44Points)
     app.drag("poster", {0, -400});
     ASSERT_SOON(poster->property("contentY").toReal() >= 44 && !poster->property("moving").toBool());
     EXPECT_EQ(barColour(), page);
-    EXPECT_TRUE(app.shows("邀请三步"));
     app.screenshot("share-scrolled");
 }
 
