@@ -31,8 +31,9 @@ struct Fault {
     static Fault reply(const Reply &reply) { return {.instead = reply}; }
     /// The answer is `bytes` long, and made while it is sent. It starts as a JSON object, without a length.
     static Fault oversized(qint64 bytes = qint64(1) << 30) { return {.madeOnTheFly = bytes}; }
-    /// The same answer, gzip-compressed: it inflates to `bytes`, a thousand times what arrives.
-    static Fault inflating(qint64 bytes = qint64(1) << 30) { return {.madeOnTheFly = bytes, .isGzipped = true}; }
+    /// The same answer, gzip-compressed: it inflates to `bytes`, a thousand times what arrives. The default
+    /// outlasts any client's patience.
+    static Fault inflating(qint64 bytes = qint64(1) << 40) { return {.madeOnTheFly = bytes, .isGzipped = true}; }
     /// The answer goes out one byte at a time, this long apart.
     static Fault trickle(std::chrono::milliseconds pace = std::chrono::seconds(2)) { return {.pace = pace}; }
 
