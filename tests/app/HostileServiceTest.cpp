@@ -70,13 +70,14 @@ TEST_F(HostileService, AGzipAnswerThatInflatesPastItsLimitIsCutAtOnce)
     waited.start();
     app.start();
     std::optional<bool> isNull;
-    const PictureTicket ticket =
-        app.services().pictures.load(RemotePicture{service.url(demo::Host::Pictures, "/pictures/inflating.jpg")},
-                                     {}, [&](const DecodedPicture &picture) { isNull = picture.isNull(); });
+    const PictureTicket ticket = app.services().pictures.load(
+        RemotePicture{service.url(demo::Host::Pictures, "/pictures/inflating.jpg")}, {},
+        [&](const DecodedPicture &picture) { isNull = picture.isNull(); });
     // Each used to be held to its time-out: a minute on the feed, half a minute on a picture.
     EXPECT_TRUE(waitUntil([&] { return isNull.has_value(); }, 10s));
     EXPECT_TRUE(isNull.value_or(false));
-    ASSERT_TRUE(waitUntil([&] { return service.count(kFeed) > feeds && app.services().sender.isIdle(); }, 10s));
+    ASSERT_TRUE(
+        waitUntil([&] { return service.count(kFeed) > feeds && app.services().sender.isIdle(); }, 10s));
     app.settle();
     app.screenshot("inflating-feed");
     RecordProperty("msToBoth", int(waited.elapsed()));

@@ -33,7 +33,10 @@ struct Fault {
     static Fault oversized(qint64 bytes = qint64(1) << 30) { return {.madeOnTheFly = bytes}; }
     /// The same answer, gzip-compressed: it inflates to `bytes`, a thousand times what arrives. The default
     /// outlasts any client's patience.
-    static Fault inflating(qint64 bytes = qint64(1) << 40) { return {.madeOnTheFly = bytes, .isGzipped = true}; }
+    static Fault inflating(qint64 bytes = qint64(1) << 40)
+    {
+        return {.madeOnTheFly = bytes, .isGzipped = true};
+    }
     /// The answer goes out one byte at a time, this long apart.
     static Fault trickle(std::chrono::milliseconds pace = std::chrono::seconds(2)) { return {.pace = pace}; }
 

@@ -25,7 +25,8 @@ public:
     /// Ends in `installed` or `failed`.
     void downloadLaunchPackage(const QString &address);
 
-    /// Shortens the time in which the download must make progress, for a test that can't wait for the real one.
+    /// Shortens the time in which the download must make progress, for a test that can't wait for the real
+    /// one.
     void setStallTime(std::chrono::milliseconds time) { m_stallTime = time; }
 
 signals:

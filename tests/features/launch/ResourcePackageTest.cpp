@@ -1,5 +1,5 @@
-#include "features/launch/LaunchJourney.h"
 #include "features/launch/ResourcePackage.h"
+#include "features/launch/LaunchJourney.h"
 #include "features/launch/Unzip.h"
 #include "platform/Folders.h"
 

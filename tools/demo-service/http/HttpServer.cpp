@@ -110,7 +110,7 @@ private:
 };
 
 /// An answer made while it is sent, without a length.
-template<typename Maker>
+template <typename Maker>
 void writeMadeOnTheFly(qint64 size, const std::string &type, httplib::Response &response)
 {
     const auto maker = std::make_shared<Maker>(size);
@@ -134,7 +134,8 @@ void write(const Reply &reply, httplib::Response &response)
                                                   response);
     }
     if (reply.madeOnTheFly)
-        return writeMadeOnTheFly<MadeOnTheFly>(*reply.madeOnTheFly, reply.contentType.toStdString(), response);
+        return writeMadeOnTheFly<MadeOnTheFly>(*reply.madeOnTheFly, reply.contentType.toStdString(),
+                                               response);
     if (reply.beforeEachByte) {
         const auto provide = [reply](size_t offset, size_t, httplib::DataSink &sink) {
             return reply.beforeEachByte() && sink.write(reply.body.constData() + offset, 1);
