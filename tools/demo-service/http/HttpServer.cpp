@@ -78,7 +78,7 @@ public:
     explicit GzippedOnTheFly(qint64 size)
         : m_text(size)
     {
-        deflateInit2(&m_stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+        deflateInit2(&m_stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
     }
     ~GzippedOnTheFly() { deflateEnd(&m_stream); }
     GzippedOnTheFly(const GzippedOnTheFly &) = delete;
