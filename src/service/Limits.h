@@ -37,6 +37,17 @@ inline constexpr std::chrono::milliseconds kPictureDeadline = 60s;
 /// The largest package, at the pace of a poor mobile link.
 inline constexpr std::chrono::milliseconds kPackageDeadline = 10min;
 
+// Time-outs without progress, for those that no request names.
+/// A picture.
+inline constexpr std::chrono::milliseconds kPictureTimeout = 30s;
+/// The launch-resource package.
+inline constexpr std::chrono::milliseconds kPackageTimeout = 20s;
+
+/// A download that brings less than `kStallBytes` in `kStallTime` has stalled, and fails as a cut one does:
+/// a trickle would otherwise hold a picture's placeholder, or the launch screen at 0 %, until the deadline.
+inline constexpr std::chrono::milliseconds kStallTime = 30s;
+inline constexpr qint64 kStallBytes = 16 << 10;
+
 /// The slowest upload that a deadline allows for: a request's deadline grows by the time its body takes at
 /// this pace, so that a 5 MB chunk has some three minutes more.
 inline constexpr qint64 kSlowestUploadBytesPerSecond = 32 << 10;

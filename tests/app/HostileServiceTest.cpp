@@ -60,6 +60,29 @@ TEST_F(HostileService, AGigabyteAnswerIsRefusedWhileItArrivesWithoutTheMemoryToH
     RecordProperty("peakMB", int(memory.peak() >> 20));
 }
 
+TEST_F(HostileService, AGzipAnswerThatInflatesPastItsLimitIsCutAtOnce)
+{
+    app.start();
+    const qsizetype feeds = service.count(kFeed);
+    service.faults().always(kFeed, Fault::inflating());
+    service.faults().always("/pictures/inflating.jpg", Fault::inflating());
+    QElapsedTimer waited;
+    waited.start();
+    app.start();
+    std::optional<bool> isNull;
+    const PictureTicket ticket = app.services().pictures.load(
+        RemotePicture{service.url(demo::Host::Pictures, "/pictures/inflating.jpg")}, {},
+        [&](const DecodedPicture &picture) { isNull = picture.isNull(); });
+    // Each used to be held to its time-out: a minute on the feed, half a minute on a picture.
+    EXPECT_TRUE(waitUntil([&] { return isNull.has_value(); }, 10s));
+    EXPECT_TRUE(isNull.value_or(false));
+    ASSERT_TRUE(
+        waitUntil([&] { return service.count(kFeed) > feeds && app.services().sender.isIdle(); }, 10s));
+    app.settle();
+    app.screenshot("inflating-feed");
+    RecordProperty("msToBoth", int(waited.elapsed()));
+}
+
 TEST_F(HostileService, ATrickleFailsAtItsDeadline)
 {
     constexpr auto deadline = 3s;
@@ -71,7 +94,7 @@ TEST_F(HostileService, ATrickleFailsAtItsDeadline)
     // A byte every 2 s never trips the time-out without progress.
     ASSERT_TRUE(
         waitUntil([&] { return service.count(kFeed) > 0 && app.services().sender.isIdle(); }, 3 * deadline));
-    EXPECT_GE(waited.elapsed(), std::chrono::milliseconds(deadline).count() * 9 / 10); // A coarse timer.
+    EXPECT_GE(waited.elapsed(), std::chrono::milliseconds(deadline).count());
     app.screenshot("trickled-feed");
     RecordProperty("msToFailure", int(waited.elapsed()));
 }

@@ -3,13 +3,35 @@
 #include "service/api/FindPageApi.h"
 #include "service/api/LoginConfigApi.h"
 #include "service/api/MinePageApi.h"
+#include "service/api/PublicAddressApi.h"
+#include "support/Gzip.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace fenniq::test {
 namespace {
 
+using namespace std::chrono_literals;
 using Sending = ServiceFixture;
+
+/// The warnings that Qt prints while it lives.
+class Warnings {
+public:
+    Warnings() { s_previous = qInstallMessageHandler(&keep); }
+    ~Warnings() { qInstallMessageHandler(s_previous); }
+    QStringList texts() const { return s_texts; }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            s_texts << message;
+        s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_texts;
+};
 
 TEST_F(Sending, WithoutAUsableServerFailsAfterTheCallReturns)
 {
@@ -149,6 +171,88 @@ TEST_F(Sending, AnAnswerThatKeepsComingFailsAtItsDeadline)
     trickle.start(20);
     EXPECT_TRUE(await(outcome).failed());
     EXPECT_TRUE(waitUntil([&] { return !exchange.isConnected(); }));
+}
+
+TEST_F(Sending, AGzipAnswerIsInflatedWithinItsLimitAndCutAtOnceBeyondIt)
+{
+    constexpr qint64 kLimit = 64 << 10;
+    const QByteArray plain(kLimit, '{');
+    const QByteArray whole = gzip(plain);
+    const struct {
+        const char *name;
+        QByteArray body;
+        bool isTaken;
+        bool isRefused; ///< While it still comes, rather than once it has ended short.
+    } cases[] = {
+        {"at the limit", whole, true, false},
+        {"a byte over", gzip(plain + '{'), false, true},
+        {"a thousand times over", gzip(QByteArray(1000 * kLimit, '{')), false, true},
+        {"ending short", whole.chopped(8), false, false},
+    };
+    const Warnings warnings;
+    for (const auto &[name, body, isTaken, isRefused] : cases) {
+        SCOPED_TRACE(name);
+        Request request = BlankApi::check("md5");
+        request.answerBytes = kLimit;
+        const Outcome outcome = send(request);
+        const auto exchange = server.next();
+        // A refused answer announces more than it sends so far, so that only the client can end it.
+        const qsizetype announced = body.size() + (isRefused ? 1000 : 0);
+        exchange.socket->write("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: "
+                               + QByteArray::number(announced) + "\r\n\r\n" + body);
+        // Far sooner than the time-out or the deadline, a minute each.
+        if (!waitUntil([&] { return outcome->has_value(); }, 5s)) {
+            ADD_FAILURE() << "held";
+            continue;
+        }
+        const Answer answer = outcome->value();
+        EXPECT_EQ(answer.failed(), !isTaken);
+        EXPECT_TRUE(answer.body == (isTaken ? plain : QByteArray()));
+        if (isRefused) {
+            EXPECT_TRUE(waitUntil([&] { return !exchange.isConnected(); }));
+        }
+    }
+    EXPECT_EQ(warnings.texts(), QStringList());
+}
+
+TEST_F(Sending, ATimeOutEndsNoEarlierThanItsFigure)
+{
+    const struct {
+        const char *name;
+        Request request;
+        std::chrono::milliseconds figure;
+    } cases[] = {
+        {"line test", LoginConfigApi::ping(server.address(), "5f3a9c1"), 8s},
+        {"version", LoginConfigApi::updateVersion(), 8s},
+        {"public address", PublicAddressApi::lookUp(server.address()), 10s},
+        {"chunk", BlankApi::postChunk({}, "chunk"), 20s},
+    };
+    for (const auto &[name, request, figure] : cases)
+        EXPECT_EQ(request.timeout, figure) << name;
+
+    // Each at a sixteenth of its figure, unanswered, a few times over: a coarse timer may end a twentieth
+    // early, or late.
+    constexpr int kShare = 16;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::optional<qint64>> elapsed(std::size(cases));
+        for (size_t index = 0; index < std::size(cases); ++index) {
+            Request request = cases[index].request;
+            request.timeout /= kShare;
+            request.deadline /= kShare;
+            auto clock = std::make_shared<QElapsedTimer>();
+            clock->start();
+            services.sender.send(request, &owner, [&, clock, index](const Answer &answer) {
+                EXPECT_TRUE(answer.failed());
+                elapsed[index] = clock->elapsed();
+            });
+        }
+        ASSERT_SOON(std::ranges::all_of(elapsed, [](const auto &ms) { return ms.has_value(); }));
+        for (size_t index = 0; index < std::size(cases); ++index) {
+            const qint64 figure = (cases[index].figure / kShare).count();
+            EXPECT_GE(*elapsed[index], figure) << cases[index].name;
+            EXPECT_LT(*elapsed[index], figure + 500) << cases[index].name;
+        }
+    }
 }
 
 } // namespace

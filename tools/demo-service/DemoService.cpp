@@ -75,6 +75,7 @@ Reply DemoService::answer(Received request)
     if (fault.madeOnTheFly) {
         reply.body.clear();
         reply.madeOnTheFly = fault.madeOnTheFly;
+        reply.isGzipped = fault.isGzipped;
     } else if (fault.pace.count() > 0) {
         reply.beforeEachByte = [this, pace = fault.pace] { return m_faults.pause(pace); };
     }

@@ -31,6 +31,12 @@ struct Fault {
     static Fault reply(const Reply &reply) { return {.instead = reply}; }
     /// The answer is `bytes` long, and made while it is sent. It starts as a JSON object, without a length.
     static Fault oversized(qint64 bytes = qint64(1) << 30) { return {.madeOnTheFly = bytes}; }
+    /// The same answer, gzip-compressed: it inflates to `bytes`, a thousand times what arrives. The default
+    /// outlasts any client's patience.
+    static Fault inflating(qint64 bytes = qint64(1) << 40)
+    {
+        return {.madeOnTheFly = bytes, .isGzipped = true};
+    }
     /// The answer goes out one byte at a time, this long apart.
     static Fault trickle(std::chrono::milliseconds pace = std::chrono::seconds(2)) { return {.pace = pace}; }
 
@@ -44,6 +50,7 @@ struct Fault {
     bool held = false;
     std::optional<double> sentShare = {};
     std::optional<qint64> madeOnTheFly = {};
+    bool isGzipped = false;
     std::chrono::milliseconds pace = {};
 };
 

@@ -16,8 +16,6 @@
 namespace fenniq {
 namespace {
 
-constexpr int kTimeoutMs = 20'000;
-
 const QString kDownloadFailed = QStringLiteral("资源下载失败，请重新打开APP.");
 const QString kUnzipFailed = QStringLiteral("资源解压失败，请重新打开APP.");
 
@@ -75,19 +73,23 @@ void ResourcePackage::downloadLaunchPackage(const QString &address)
         return;
     }
     QNetworkRequest request(*url);
-    request.setTransferTimeout(kTimeoutMs);
+    ReplyBody::prepare(request);
     QNetworkReply *reply = m_network.get(request);
-    ReplyBody *body = ReplyBody::bound(*reply, limits::kPackageBytes, limits::kPackageDeadline);
+    ReplyBody *body = ReplyBody::bound(*reply, {.bytes = limits::kPackageBytes,
+                                                .timeout = limits::kPackageTimeout,
+                                                .deadline = limits::kPackageDeadline,
+                                                .stallTime = m_stallTime,
+                                                .stallBytes = limits::kStallBytes});
 
     // Not downloadProgress: Qt thins that signal out, and drops the last one before a stall.
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, body] {
         const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (total > 0 && reply->isRunning())
-            emit progressed(qreal(body->size()) / qreal(total));
+            emit progressed(qreal(body->received()) / qreal(total));
     });
-    connect(body, &ReplyBody::ended, this, [this, reply](int, bool, const QByteArray &archive) {
+    connect(body, &ReplyBody::ended, this, [this, reply](int, bool isCut, const QByteArray &archive) {
         reply->deleteLater();
-        if (reply->error() == QNetworkReply::NoError)
+        if (!isCut && reply->error() == QNetworkReply::NoError)
             m_unpacking.setFuture(QtConcurrent::run(install, archive, m_folder));
         else
             emit failed(kDownloadFailed);

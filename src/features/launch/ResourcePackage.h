@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/Limits.h"
+
 #include <QFutureWatcher>
 #include <QNetworkAccessManager>
 
@@ -23,6 +25,10 @@ public:
     /// Ends in `installed` or `failed`.
     void downloadLaunchPackage(const QString &address);
 
+    /// Shortens the time in which the download must make progress, for a test that can't wait for the real
+    /// one.
+    void setStallTime(std::chrono::milliseconds time) { m_stallTime = time; }
+
 signals:
     /// From 0 to 1; it stays 0 when the server does not announce the size.
     void progressed(qreal share);
@@ -33,6 +39,7 @@ signals:
 private:
     QString m_folder;
     QNetworkAccessManager m_network;
+    std::chrono::milliseconds m_stallTime = limits::kStallTime;
     QFutureWatcher<bool> m_unpacking;
 };
 

@@ -86,7 +86,8 @@ void Transfer::start(QNetworkAccessManager &network, const Request &request, Wir
     else
         m_reply = postOnce(network, std::move(wire));
     m_reply->setParent(this);
-    const ReplyBody *body = ReplyBody::bound(*m_reply, request.answerBytes, deadline);
+    const ReplyBody *body = ReplyBody::bound(
+        *m_reply, {.bytes = request.answerBytes, .timeout = request.timeout, .deadline = deadline});
     if (isLarge)
         connect(m_reply, &QNetworkReply::requestSent, this, disableSendDelay);
 

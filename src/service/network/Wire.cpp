@@ -3,6 +3,7 @@
 #include "core/Cipher.h"
 #include "core/Formats.h"
 #include "core/Text.h"
+#include "service/network/ReplyBounds.h"
 
 #include <QJsonDocument>
 
@@ -66,7 +67,7 @@ std::optional<WireRequest> toWire(const Request &request, const WireState &state
         return std::nullopt;
 
     QNetworkRequest head(*url);
-    head.setTransferTimeout(int(request.timeout.count()));
+    ReplyBody::prepare(head);
     // A redirect to another origin would take the token or the signature with it.
     head.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     if (request.sendsToken && state.tokenBlob)

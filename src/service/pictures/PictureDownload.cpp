@@ -35,7 +35,7 @@ PictureDownload::~PictureDownload()
 void PictureDownload::start(const QUrl &url)
 {
     QNetworkRequest request(url);
-    request.setTransferTimeout(30'000);
+    ReplyBody::prepare(request);
     // Followed by hand, so that the header stays behind when the origin changes.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("Accept", "image/webp,image/*,*/*;q=0.8");
@@ -44,12 +44,16 @@ void PictureDownload::start(const QUrl &url)
 
     QNetworkReply *reply = m_network.get(request);
     m_reply = reply;
-    m_body = ReplyBody::bound(*reply, kMaxPictureBytes, limits::kPictureDeadline);
+    m_body = ReplyBody::bound(*reply, {.bytes = kMaxPictureBytes,
+                                       .timeout = limits::kPictureTimeout,
+                                       .deadline = limits::kPictureDeadline,
+                                       .stallTime = limits::kStallTime,
+                                       .stallBytes = limits::kStallBytes});
     QObject::connect(m_body, &ReplyBody::ended, reply,
-                     [this](int, bool, const QByteArray &bytes) { finish(bytes); });
+                     [this](int, bool isCut, const QByteArray &bytes) { finish(isCut, bytes); });
 }
 
-void PictureDownload::finish(const QByteArray &body)
+void PictureDownload::finish(bool isCut, const QByteArray &body)
 {
     QNetworkReply *reply = std::exchange(m_reply, nullptr);
     reply->disconnect(reply);
@@ -63,7 +67,7 @@ void PictureDownload::finish(const QByteArray &body)
             return start(*next);
         }
     }
-    const bool whole = reply->error() == QNetworkReply::NoError && target.isEmpty();
+    const bool whole = !isCut && reply->error() == QNetworkReply::NoError && target.isEmpty();
     std::exchange(m_completion, {})(whole ? body : QByteArray());
 }
 

@@ -27,7 +27,7 @@ public:
 
 private:
     void start(const QUrl &url);
-    void finish(const QByteArray &body);
+    void finish(bool isCut, const QByteArray &body);
 
     QNetworkAccessManager &m_network;
     Header m_header;

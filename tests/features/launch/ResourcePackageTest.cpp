@@ -1,5 +1,9 @@
+#include "features/launch/ResourcePackage.h"
 #include "features/launch/LaunchJourney.h"
 #include "features/launch/Unzip.h"
+#include "platform/Folders.h"
+
+#include <QElapsedTimer>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -86,6 +90,32 @@ TEST_F(Resources, ThatFailLeaveNothingBehindAndAreTriedAtTheNextLaunch)
 
     service.world()->sys["version_zip_url"] = address;
     app.start();
+}
+
+TEST(ResourcePackage, ThatTricklesFailsOnceItHasBroughtTooLittleForItsStallTime)
+{
+    using namespace std::chrono_literals;
+    demo::DemoService service;
+    const QString address = service.world()->sys.value("version_zip_url").toString();
+    const QTemporaryDir profile;
+    ResourcePackage package(Folders::inProfile(profile.path()));
+    constexpr auto kStallTime = 1s;
+    package.setStallTime(kStallTime);
+    std::optional<QString> failure;
+    QObject::connect(&package, &ResourcePackage::failed, [&](const QString &text) { failure = text; });
+    qreal share = 0;
+    QObject::connect(&package, &ResourcePackage::progressed, [&](qreal progressed) { share = progressed; });
+
+    // A byte now and then: never silent for as long as the time-out without progress.
+    service.faults().always(kPackage, Fault::trickle(20ms));
+    QElapsedTimer waited;
+    waited.start();
+    package.downloadLaunchPackage(address);
+    ASSERT_TRUE(waitUntil([&] { return failure.has_value(); }, 10s));
+    EXPECT_GE(waited.elapsed(), std::chrono::milliseconds(kStallTime).count());
+    EXPECT_EQ(failure, "资源下载失败，请重新打开APP.");
+    EXPECT_LT(share, 0.01);
+    EXPECT_FALSE(package.isComplete());
 }
 
 } // namespace

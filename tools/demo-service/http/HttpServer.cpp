@@ -2,6 +2,9 @@
 
 #include "demo-service/http/SocketStream.h"
 
+#include <zlib.h>
+
+#include <array>
 #include <future>
 #include <list>
 #include <set>
@@ -44,28 +47,95 @@ Received read(const httplib::Request &request)
     return received;
 }
 
-/// An answer that starts as the service's would and never ends its text.
-void writeMadeOnTheFly(qint64 size, const std::string &type, httplib::Response &response)
-{
-    const auto provide = [size](size_t offset, httplib::DataSink &sink) {
+/// The text of an answer made on the fly: it starts as the service's would and never ends.
+class MadeOnTheFly {
+public:
+    explicit MadeOnTheFly(qint64 size)
+        : m_left(size)
+    {
+    }
+
+    /// The next piece, empty at the end.
+    std::string_view next()
+    {
         static const std::string start = R"({"code":200,"message":"success","data":")";
         static const std::string filler(64 << 10, 'A');
-        if (offset >= size_t(size)) {
+        const std::string &piece = m_isStarted ? filler : start;
+        m_isStarted = true;
+        const auto size = std::min<qint64>(m_left, qint64(piece.size()));
+        m_left -= size;
+        return {piece.data(), size_t(size)};
+    }
+
+private:
+    qint64 m_left;
+    bool m_isStarted = false;
+};
+
+/// The same text, gzip-compressed while it is sent.
+class GzippedOnTheFly {
+public:
+    explicit GzippedOnTheFly(qint64 size)
+        : m_text(size)
+    {
+        deflateInit2(&m_stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    }
+    ~GzippedOnTheFly() { deflateEnd(&m_stream); }
+    GzippedOnTheFly(const GzippedOnTheFly &) = delete;
+    GzippedOnTheFly &operator=(const GzippedOnTheFly &) = delete;
+
+    /// The next compressed piece, empty at the end.
+    std::string_view next()
+    {
+        m_stream.next_out = reinterpret_cast<Bytef *>(m_out.data());
+        m_stream.avail_out = uInt(m_out.size());
+        while (m_stream.avail_out == m_out.size() && !m_isDone) {
+            if (m_stream.avail_in == 0 && !m_isFinishing) {
+                const std::string_view piece = m_text.next();
+                m_isFinishing = piece.empty();
+                m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(piece.data()));
+                m_stream.avail_in = uInt(piece.size());
+            }
+            m_isDone = deflate(&m_stream, m_isFinishing ? Z_FINISH : Z_NO_FLUSH) != Z_OK;
+        }
+        return {m_out.data(), m_out.size() - m_stream.avail_out};
+    }
+
+private:
+    MadeOnTheFly m_text;
+    z_stream m_stream{};
+    std::array<char, 16 << 10> m_out{};
+    bool m_isFinishing = false;
+    bool m_isDone = false;
+};
+
+/// An answer made while it is sent, without a length.
+template <typename Maker>
+void writeMadeOnTheFly(qint64 size, const std::string &type, httplib::Response &response)
+{
+    const auto maker = std::make_shared<Maker>(size);
+    response.set_chunked_content_provider(type, [maker](size_t, httplib::DataSink &sink) {
+        const std::string_view piece = maker->next();
+        if (piece.empty()) {
             sink.done();
             return true;
         }
-        const std::string &piece = offset == 0 ? start : filler;
-        return sink.write(piece.data(), std::min(piece.size(), size_t(size) - offset));
-    };
-    response.set_chunked_content_provider(type, provide);
+        return sink.write(piece.data(), piece.size());
+    });
 }
 
 void write(const Reply &reply, httplib::Response &response)
 {
     if (reply.status != 200) // Left unset, the library chooses between 200 and 206.
         response.status = reply.status;
+    if (reply.madeOnTheFly && reply.isGzipped) {
+        response.set_header("Content-Encoding", "gzip");
+        return writeMadeOnTheFly<GzippedOnTheFly>(*reply.madeOnTheFly, reply.contentType.toStdString(),
+                                                  response);
+    }
     if (reply.madeOnTheFly)
-        return writeMadeOnTheFly(*reply.madeOnTheFly, reply.contentType.toStdString(), response);
+        return writeMadeOnTheFly<MadeOnTheFly>(*reply.madeOnTheFly, reply.contentType.toStdString(),
+                                               response);
     if (reply.beforeEachByte) {
         const auto provide = [reply](size_t offset, size_t, httplib::DataSink &sink) {
             return reply.beforeEachByte() && sink.write(reply.body.constData() + offset, 1);

@@ -51,6 +51,8 @@ struct Reply {
     /// When set, the body is this many bytes of an unfinished JSON text in place of `body`, made while it
     /// is sent, and its length is not announced.
     std::optional<qint64> madeOnTheFly = {};
+    /// The body made on the fly goes out gzip-compressed, as "Content-Encoding: gzip".
+    bool isGzipped = false;
 
     static Reply bytes(QByteArray type, QByteArray body) { return {200, std::move(type), std::move(body)}; }
     static Reply json(Envelope envelope) { return {.envelope = std::move(envelope)}; }
