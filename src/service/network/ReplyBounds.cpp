@@ -116,7 +116,8 @@ void ReplyBody::drain()
         return;
     m_received += bytes.size();
     progress();
-    if (m_stall && (m_receivedSinceStall += bytes.size()) >= m_bounds.stallBytes) {
+    m_receivedSinceStall += bytes.size();
+    if (m_stall && m_receivedSinceStall >= m_bounds.stallBytes) {
         m_receivedSinceStall = 0;
         m_stall->start(m_bounds.stallTime);
     }
