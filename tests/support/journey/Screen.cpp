@@ -156,6 +156,14 @@ void Screen::dragFrom(QPoint start, QPoint distance)
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, start + distance, stepTime);
 }
 
+void Screen::wheel(QPoint point, int notches)
+{
+    constexpr int notch = 120; // In eighths of a degree, as a wheel reports them.
+    QWheelEvent event(point, window().mapToGlobal(point), {}, {0, -notches * notch}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window(), &event);
+}
+
 void Screen::type(const QString &name, const QString &text)
 {
     window().requestActivate(); // Of two clients, only one has the keyboard.

@@ -38,6 +38,8 @@ public:
     void longPress(const QString &name, int index = 0);
     void drag(const QString &name, QPoint distance) { dragFrom(centreOf(name), distance); }
     void dragFrom(QPoint start, QPoint distance);
+    /// Turns a mouse wheel by `notches` at `point`, downwards for a positive count.
+    void wheel(QPoint point, int notches);
     /// Taps a field and replaces its text, as an input method would.
     void type(const QString &name, const QString &text);
     void press(Qt::Key key);

@@ -25,6 +25,7 @@ Column {
         onClicked: root.actions.timeAct()
     }
     Item {
+        objectName: "author"
         width: 50
         height: 72
 

@@ -29,6 +29,7 @@ Pressable {
     Label {
         id: label
 
+        objectName: root.objectName + "Title"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 37
         width: 60

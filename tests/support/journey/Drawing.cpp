@@ -1,0 +1,97 @@
+#include "support/journey/Drawing.h"
+
+#include "support/Wait.h"
+
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+
+using namespace std::chrono_literals;
+
+namespace fenniq::test {
+namespace {
+
+// Edges that fall between pixels may be shaded a little differently when the item is drawn elsewhere.
+constexpr int kShadeTolerance = 24;
+constexpr int kWrongPixelsPerThousand = 5;
+// Pixels at least this opaque are counted; fewer than kFewestPixels of them would be no evidence at all.
+constexpr int kLeastAlpha = 64;
+constexpr int kFewestPixels = 12;
+
+/// Whether `shown` can be `own`, premultiplied, laid over some background: each channel lies between the
+/// pixel's own share and that share plus what the pixel lets through.
+bool canShow(QRgb own, QRgb shown)
+{
+    const int through = 255 - qAlpha(own);
+    const auto fits = [&](int part, int there) {
+        return there >= part - kShadeTolerance && there <= part + through + kShadeTolerance;
+    };
+    return fits(qRed(own), qRed(shown)) && fits(qGreen(own), qGreen(shown)) && fits(qBlue(own), qBlue(shown));
+}
+
+} // namespace
+
+QImage freshDrawing(QQuickItem *item)
+{
+    const QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
+    if (!result)
+        return {};
+    bool ready = false;
+    QObject::connect(result.data(), &QQuickItemGrabResult::ready, result.data(), [&] { ready = true; });
+    item->window()->update();
+    if (!waitUntil([&] { return ready; }, 5s))
+        return {};
+    return result->image();
+}
+
+testing::AssertionResult showsAsItIs(const QImage &shown, QQuickItem *item)
+{
+    const QString name = item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName();
+    const QImage drawing = freshDrawing(item).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (drawing.isNull())
+        return testing::AssertionFailure() << name.toStdString() << " could not be drawn alone";
+    const QImage window = shown.convertToFormat(QImage::Format_RGB32);
+    // Both are in device pixels. An item that lies between pixels may be drawn on either side of them.
+    const QPointF corner = item->mapToScene({0, 0}) * drawing.width() / item->width();
+    const QList<QPoint> origins{{int(std::floor(corner.x())), int(std::floor(corner.y()))},
+                                {int(std::ceil(corner.x())), int(std::floor(corner.y()))},
+                                {int(std::floor(corner.x())), int(std::ceil(corner.y()))},
+                                {int(std::ceil(corner.x())), int(std::ceil(corner.y()))}};
+    const auto misses = [&](QPoint origin) {
+        int counted = 0;
+        int wrong = 0;
+        for (int y = 0; y < drawing.height(); ++y) {
+            for (int x = 0; x < drawing.width(); ++x) {
+                const QRgb own = drawing.pixel(x, y);
+                const QPoint there = origin + QPoint(x, y);
+                if (qAlpha(own) < kLeastAlpha || !window.rect().contains(there))
+                    continue;
+                ++counted;
+                if (!canShow(own, window.pixel(there)))
+                    ++wrong;
+            }
+        }
+        return std::pair{wrong, counted};
+    };
+    std::pair<int, int> least{INT_MAX, 0};
+    for (const QPoint origin : origins)
+        least = std::min(least, misses(origin));
+    const auto [wrong, counted] = least;
+    if (counted >= kFewestPixels && wrong * 1000 <= counted * kWrongPixelsPerThousand)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the window shows " << wrong << " of " << counted << " pixels of "
+                                       << name.toStdString() << " otherwise than it draws itself now";
+}
+
+testing::AssertionResult showsAsItIs(Screen &screen, const QString &name)
+{
+    testing::AssertionResult shown = testing::AssertionSuccess();
+    std::ignore = waitUntil(
+        [&] {
+            screen.settle();
+            return bool(shown = showsAsItIs(screen.grab(), screen.item(name)));
+        },
+        5s);
+    return shown;
+}
+
+} // namespace fenniq::test

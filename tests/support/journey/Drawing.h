@@ -1,0 +1,25 @@
+#pragma once
+
+#include "support/journey/Screen.h"
+
+#include <QImage>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace fenniq::test {
+
+/// A drawing of `item` alone, made afresh from what it holds now; null if the window never made one.
+QImage freshDrawing(QQuickItem *item);
+
+/// Whether `shown`, a grab of the window, holds `item` as it draws itself now. A fresh drawing of the item
+/// alone is made, and each of its pixels that is opaque enough must be on the window as that pixel laid
+/// over some background: at least as bright as its own share, and no brighter than that and what it lets
+/// through. A fully opaque pixel must be there as it is. A drawing kept from the item's earlier data fails,
+/// and so does an item that draws next to nothing.
+testing::AssertionResult showsAsItIs(const QImage &shown, QQuickItem *item);
+
+/// The same for the item of that name on the topmost page, once pictures have arrived and fades have ended.
+testing::AssertionResult showsAsItIs(Screen &screen, const QString &name);
+
+} // namespace fenniq::test

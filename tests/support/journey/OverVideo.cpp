@@ -1,0 +1,72 @@
+#include "support/journey/OverVideo.h"
+
+#include "core/Formats.h"
+#include "support/Wait.h"
+#include "support/journey/Drawing.h"
+#include "support/journey/Items.h"
+
+using namespace std::chrono_literals;
+
+namespace fenniq::test {
+namespace {
+
+QString textOf(Client &app, const QString &name)
+{
+    return app.item(name)->property("text").toString();
+}
+
+/// What differs between the items' texts and the video's data; empty when nothing does.
+QString wrongTexts(Client &app, const demo::Video &video)
+{
+    demo::World &world = *app.service().world();
+    const demo::Account *author = world.account(video.authorCode);
+    QStringList wrong;
+    const auto expect = [&](bool holds, const QString &what) {
+        if (!holds)
+            wrong.append(what);
+    };
+    expect(textOf(app, "nameLable") == "@" + (author ? author->nick : QString()), "the author's name");
+    expect(textOf(app, "introLable") == video.title, "the title");
+    const QString likes = textOf(app, "favorItemTitle");
+    expect(likes == QString::number(video.likes) || likes == formatCount(video.likes), "the likes");
+    expect(textOf(app, "commentItemTitle") == formatCount(video.comments.size()), "the comments");
+    const bool priced = video.coins > 0;
+    expect(app.shows("coinLable") == priced
+               && (!priced || textOf(app, "coinLable").contains(QString::number(video.coins))),
+           "the price");
+    expect(app.shows("seriesAddButton") != world.me().follows.contains(video.authorCode),
+           "the follow button");
+    expect((textOf(app, "favorItem") == "取消点赞") == world.me().likes.contains(video.id), "the like mark");
+    return wrong.isEmpty() ? QString() : "wrong " + wrong.join(", ");
+}
+
+} // namespace
+
+testing::AssertionResult showsOverVideo(Client &app, qint64 id)
+{
+    QString wrong;
+    testing::AssertionResult drawn = testing::AssertionSuccess();
+    const auto right = [&] {
+        const demo::Video &video = *app.service().world()->video(id);
+        app.settle();
+        if (!(wrong = wrongTexts(app, video)).isEmpty())
+            return false;
+        QStringList names{"nameLable", "introLable",     "author",
+                          "favorItem", "favorItemTitle", "commentItemTitle"};
+        if (video.coins > 0)
+            names.append("coinLable");
+        const QImage shown = app.grab();
+        for (const QString &name : names) {
+            if (!(drawn = showsAsItIs(shown, app.item(name))))
+                return false;
+        }
+        return true;
+    };
+    if (waitUntil(right, 5s))
+        return testing::AssertionSuccess();
+    if (!wrong.isEmpty())
+        return testing::AssertionFailure() << "over video " << id << ": " << wrong.toStdString();
+    return testing::AssertionFailure() << "over video " << id << ", " << drawn.message();
+}
+
+} // namespace fenniq::test
