@@ -38,8 +38,7 @@ Rectangle {
     QVX_TabBarView {
         id: bar
 
-        layer.enabled: true
-
+        objectName: "tabBar"
         anchors.bottom: parent.bottom
         width: parent.width
         selectIndex: root.controller.selectedIndex

@@ -95,7 +95,7 @@ Rectangle {
         atTop: true
     }
     QVX_HomeTopSegView {
-        layer.enabled: true
+        objectName: "feedsBar"
         y: Theme.statusBarHeight
         width: parent.width
         currentIndex: root.controller.feedIndex

@@ -68,7 +68,6 @@ Rectangle {
         visible: !(root.pager.clearsCellWhileScrubbing && root.pager.player.scrubbing)
 
         FeedCaption {
-            layer.enabled: true
             x: Theme.gap
             anchors.bottom: parent.bottom
             width: parent.width - 108
@@ -85,7 +84,6 @@ Rectangle {
             onClicked: root.pager.actions.showCurrentItemDetails()
         }
         FeedSideBar {
-            layer.enabled: true
             anchors.right: parent.right
             anchors.rightMargin: 6
             anchors.bottom: parent.bottom
