@@ -84,4 +84,9 @@ function(fenniq_add_tests area)
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${arg_LABEL} TIMEOUT ${limit})
+    # The journeys that check what the window draws, whose suites are named Drawn..., run once more in OpenGL.
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        TEST_FILTER "Drawn*" TEST_PREFIX "opengl:"
+        PROPERTIES LABELS ${arg_LABEL} TIMEOUT ${limit} ENVIRONMENT FENNIQ_TEST_RENDERER=opengl)
 endfunction()
