@@ -51,7 +51,14 @@ testing::AssertionResult showsAsItIs(const QImage &shown, QQuickItem *item)
         return testing::AssertionFailure() << name.toStdString() << " could not be drawn alone";
     const QImage window = shown.convertToFormat(QImage::Format_RGB32);
     // Both are in device pixels. An item that lies between pixels may be drawn on either side of them.
-    const QPointF corner = item->mapToScene({0, 0}) * drawing.width() / item->width();
+    const qreal scale = item->window()->effectiveDevicePixelRatio();
+    const QPointF corner = item->mapToScene({0, 0}) * scale;
+    if (!QRectF(window.rect()).contains(QRectF(corner, item->size() * scale)))
+        return testing::AssertionFailure() << name.toStdString() << " is not wholly on the window";
+    // A drawing has whole pixels; OpenGL would scale an item of another size to fit them.
+    if (QSizeF(drawing.size()) != item->size() * scale)
+        return testing::AssertionFailure()
+               << name.toStdString() << " is not a whole number of pixels wide and high";
     const QList<QPoint> origins{{int(std::floor(corner.x())), int(std::floor(corner.y()))},
                                 {int(std::ceil(corner.x())), int(std::floor(corner.y()))},
                                 {int(std::floor(corner.x())), int(std::ceil(corner.y()))},

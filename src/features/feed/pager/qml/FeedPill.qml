@@ -12,7 +12,8 @@ Pressable {
     property real maximumWidth: 240
     property color borderColor: "transparent"
 
-    implicitWidth: Math.min(label.x + label.implicitWidth + 9, maximumWidth)
+    // In whole pixels, so that its round ends are drawn alike wherever it lies.
+    implicitWidth: Math.ceil(Math.min(label.x + label.implicitWidth + 9, maximumWidth))
     implicitHeight: 24
 
     Rectangle {
