@@ -1,6 +1,7 @@
 #include "features/featured/tab/QVX_NewVideosController.h"
 #include "features/feed/pager/QVX_AcountVideoPlayController.h"
 #include "support/journey/Journey.h"
+#include "support/journey/OverVideo.h"
 
 #include <QTest>
 
@@ -53,6 +54,28 @@ protected:
         app.dragFrom({290, 380}, distance);
     }
 };
+
+/// What lies over each video, checked on the window's pixels. These run in every renderer.
+using DrawnOverLatestVideos = FeaturedTab;
+
+TEST_F(DrawnOverLatestVideos, EachShowsItsOwnTextsAtEveryTurnByDragAndWheel)
+{
+    open();
+    // Down five by drag, then back up three by wheel.
+    const QList<qint64> shown{kNewest,     kNewest - 1, kNewest - 2, kNewest - 3, kNewest - 4,
+                              kNewest - 5, kNewest - 4, kNewest - 3, kNewest - 2};
+    for (int turn = 0; turn < shown.size(); ++turn) {
+        if (turn > 0 && turn <= 5)
+            swipe({0, -200});
+        else if (turn > 5)
+            app.wheel({195, 400}, -1);
+        ASSERT_SOON(latestPlays(shown[turn])) << "turn " << turn;
+        ASSERT_TRUE(showsOverVideo(app, shown[turn])) << "turn " << turn;
+    }
+    app.tap("点赞");
+    ASSERT_SOON(service.world()->me().likes.contains(kNewest - 2));
+    ASSERT_TRUE(showsOverVideo(app, kNewest - 2));
+}
 
 TEST_F(FeaturedTab, ALatestVideoDragThatBeginsInTheBottomBandTurnsNothing)
 {
