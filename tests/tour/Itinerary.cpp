@@ -3,6 +3,7 @@
 #include "demo-service/SampleAlbum.h"
 #include "demo-service/endpoints/Withdrawals.h"
 #include "features/payments/records/QVX_CoinUseRecsController.h"
+#include "support/journey/OverVideo.h"
 #include "ui/alerts/QVX_AlertManagerController.h"
 
 #include <QDir>
@@ -26,15 +27,46 @@ Stop viaAccount(const QString &name, std::vector<Stop> further)
     return {name, "我的", "Account/AccountPage", std::move(further)};
 }
 
-void pullToRefresh(Client &app)
+/// Turns a feed by `turns` videos, up for a negative number, and requires each to show its own texts on the
+/// window: three cells take turns, so from the fourth video on, each shows a cell filled anew.
+void turnFeed(Client &app, int turns)
+{
+    for (int turn = 0; turn < std::abs(turns); ++turn) {
+        const QString before = app.textOf("introLable");
+        app.settle();
+        app.dragFrom({150, 380}, {0, turns > 0 ? -200 : 200});
+        ASSERT_SOON(app.textOf("introLable") != before);
+        const QString title = app.textOf("introLable");
+        const auto shown = std::ranges::find(app.service().world()->videos, title, &demo::Video::title);
+        ASSERT_NE(shown, app.service().world()->videos.end()) << title.toStdString();
+        ASSERT_TRUE(showsOverVideo(app, shown->id));
+    }
+}
+
+void pullToRefreshAndTurn(Client &app)
 {
     app.tap("首页");
     app.dragFrom({195, 200}, {0, 350});
+    turnFeed(app, 4);
 }
 
 void openLandscapeVideo(Client &app)
 {
     app.tap("videoTile", 2);
+}
+
+void openLandscapeVideoAndTurn(Client &app)
+{
+    openLandscapeVideo(app);
+    // Back to the same video, which is wider than high.
+    turnFeed(app, 2);
+    turnFeed(app, -2);
+}
+
+void showLatestAndTurn(Client &app)
+{
+    app.tap("tab1");
+    turnFeed(app, 4);
 }
 
 void tapDiagnosticsSixTimes(Client &app)
@@ -67,7 +99,7 @@ void showSystemNotices(Client &app)
 std::vector<Stop> watching()
 {
     return {
-        {"home", pullToRefresh, "Feed/HomePage", {
+        {"home", pullToRefreshAndTurn, "Feed/HomePage", {
             {"comments", "commentItem", "Feed/CommentsSheet"},
             {"author", "seriesButton", "Feed/AuthorPage"},
             {"share", "shareItem", "Ui/ShareCardPopup", {
@@ -78,7 +110,7 @@ std::vector<Stop> watching()
             {"home-flavours", "mylike", "Feed/HomePage"},
         }},
         viaAccount("account-videos", {
-            {"pager", openLandscapeVideo, "Feed/VideoPagerPage", {
+            {"pager", openLandscapeVideoAndTurn, "Feed/VideoPagerPage", {
                 {"landscape", "quanbtn", "Feed/LandscapePage"},
             }},
             {"account-flavours", "我的口味", "Account/FlavourShelves"},
@@ -89,7 +121,7 @@ std::vector<Stop> watching()
 std::vector<Stop> finding()
 {
     return {
-        {"featured", "tab1", "Featured/LatestVideos", {
+        {"featured", showLatestAndTurn, "Featured/LatestVideos", {
             {"recommendations", "推荐", "Featured/Recommendations"},
         }},
         {"search", taps({"tab0", "searchBtn"}), "Featured/SearchPage", {
