@@ -43,11 +43,10 @@ void turnFeed(Client &app, int turns)
     }
 }
 
-void pullToRefreshAndTurn(Client &app)
+void pullToRefresh(Client &app)
 {
     app.tap("首页");
     app.dragFrom({195, 200}, {0, 350});
-    turnFeed(app, 4);
 }
 
 void openLandscapeVideo(Client &app)
@@ -55,18 +54,16 @@ void openLandscapeVideo(Client &app)
     app.tap("videoTile", 2);
 }
 
-void openLandscapeVideoAndTurn(Client &app)
+void turnFourTimes(Client &app)
 {
-    openLandscapeVideo(app);
-    // Back to the same video, which is wider than high.
-    turnFeed(app, 2);
-    turnFeed(app, -2);
+    turnFeed(app, 4);
 }
 
-void showLatestAndTurn(Client &app)
+/// Back to the same video, which is wider than high.
+void turnTwiceAndBack(Client &app)
 {
-    app.tap("tab1");
-    turnFeed(app, 4);
+    turnFeed(app, 2);
+    turnFeed(app, -2);
 }
 
 void tapDiagnosticsSixTimes(Client &app)
@@ -99,7 +96,7 @@ void showSystemNotices(Client &app)
 std::vector<Stop> watching()
 {
     return {
-        {"home", pullToRefreshAndTurn, "Feed/HomePage", {
+        {"home", pullToRefresh, "Feed/HomePage", {
             {"comments", "commentItem", "Feed/CommentsSheet"},
             {"author", "seriesButton", "Feed/AuthorPage"},
             {"share", "shareItem", "Ui/ShareCardPopup", {
@@ -108,11 +105,11 @@ std::vector<Stop> watching()
             {"system-notices", showSystemNotices, "Ui/SystemNoticesDialog"}, // Nothing leads here.
             {"home-followed", "attentionBtn", "Feed/HomePage"},
             {"home-flavours", "mylike", "Feed/HomePage"},
-        }},
+        }, turnFourTimes},
         viaAccount("account-videos", {
-            {"pager", openLandscapeVideoAndTurn, "Feed/VideoPagerPage", {
+            {"pager", openLandscapeVideo, "Feed/VideoPagerPage", {
                 {"landscape", "quanbtn", "Feed/LandscapePage"},
-            }},
+            }, turnTwiceAndBack},
             {"account-flavours", "我的口味", "Account/FlavourShelves"},
         }),
     };
@@ -121,9 +118,9 @@ std::vector<Stop> watching()
 std::vector<Stop> finding()
 {
     return {
-        {"featured", showLatestAndTurn, "Featured/LatestVideos", {
+        {"featured", "tab1", "Featured/LatestVideos", {
             {"recommendations", "推荐", "Featured/Recommendations"},
-        }},
+        }, turnFourTimes},
         {"search", taps({"tab0", "searchBtn"}), "Featured/SearchPage", {
             {"search-videos", "山", "Featured/VideoResults", {
                 {"search-tags", "口味", "Featured/TagResults"},

@@ -20,6 +20,8 @@ struct Stop {
     Way way;
     QString view; ///< What must be on screen on arrival, as its controller names it.
     std::vector<Stop> further = {};
+    /// What the tour does there before its screenshot, such as turning a feed.
+    std::function<void(Client &)> lookAround = {};
 };
 
 /// Every stop of the app, in branches that each start from the tab bar. No branch depends on another.

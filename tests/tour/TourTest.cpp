@@ -38,6 +38,9 @@ protected:
         if (isSettingOut() && seen.contains(stop.view))
             return;
         ASSERT_SOON(!app.shows("webProgress"));
+        if (stop.lookAround) {
+            ASSERT_NO_FATAL_FAILURE(stop.lookAround(app));
+        }
         if (qEnvironmentVariableIsSet("FENNIQ_SCREENSHOTS")) {
             ASSERT_SOON(!app.showsToast());
         }
