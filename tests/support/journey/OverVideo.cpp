@@ -49,18 +49,18 @@ testing::AssertionResult showsOverVideo(Client &app, qint64 id)
     const auto right = [&] {
         const demo::Video &video = *app.service().world()->video(id);
         app.settle();
-        if (!(wrong = wrongTexts(app, video)).isEmpty())
+        wrong = wrongTexts(app, video);
+        if (!wrong.isEmpty())
             return false;
         QStringList names{"nameLable", "introLable",     "author",
                           "favorItem", "favorItemTitle", "commentItemTitle"};
         if (video.coins > 0)
             names.append("coinLable");
         const QImage shown = app.grab();
-        for (const QString &name : names) {
-            if (!(drawn = showsAsItIs(shown, app.item(name))))
-                return false;
-        }
-        return true;
+        return std::ranges::all_of(names, [&](const QString &name) {
+            drawn = showsAsItIs(shown, app.item(name));
+            return bool(drawn);
+        });
     };
     if (waitUntil(right, 5s))
         return testing::AssertionSuccess();
