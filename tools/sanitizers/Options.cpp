@@ -1,5 +1,7 @@
 // What the sanitizers ask each program for, so that it behaves alike under CTest, in a debugger and by hand.
 
+#include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 
 extern "C" {
@@ -29,9 +31,13 @@ const char *__lsan_default_options()
 }
 
 /// Asked at exit. Qt WebEngine never frees most of what it holds, so a run that showed a web page can't be
-/// checked.
+/// checked. Nor can a test program that drew in OpenGL on an X server: the X platform's D-Bus connection and
+/// Mesa keep blocks to the end, some from code that Mesa generated and no symbol names. The same tests are
+/// checked when they draw in the software scene graph.
 int __lsan_is_turned_off()
 {
-    return dlopen("libQt6WebEngineCore.so.6", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+    const char *renderer = getenv("FENNIQ_TEST_RENDERER");
+    return dlopen("libQt6WebEngineCore.so.6", RTLD_LAZY | RTLD_NOLOAD) != nullptr
+           || (renderer && strcmp(renderer, "opengl") == 0);
 }
 }
