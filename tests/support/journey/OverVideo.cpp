@@ -4,6 +4,7 @@
 #include "support/Wait.h"
 #include "support/journey/Drawing.h"
 #include "support/journey/Items.h"
+#include "ui/pictures/Picture.h"
 
 using namespace std::chrono_literals;
 
@@ -26,6 +27,12 @@ QString wrongTexts(Client &app, const demo::Video &video)
             wrong.append(what);
     };
     expect(textOf(app, "nameLable") == "@" + (author ? author->nick : QString()), "the author's name");
+    // Each picture is checked on the window against its own drawing; that drawing follows its source.
+    const auto children = app.item("seriesButton")->childItems();
+    const auto avatar = std::ranges::find_if(
+        children, [](const QQuickItem *child) { return qobject_cast<const Picture *>(child); });
+    expect(avatar != children.end() && author && (*avatar)->property("source") == author->avatar,
+           "the avatar");
     expect(textOf(app, "introLable") == video.title, "the title");
     const QString likes = textOf(app, "favorItemTitle");
     expect(likes == QString::number(video.likes) || likes == formatCount(video.likes), "the likes");
