@@ -63,6 +63,12 @@ testing::AssertionResult showsOverVideo(Client &app, qint64 id)
                           "favorItem", "favorItemTitle", "commentItemTitle"};
         if (video.coins > 0)
             names.append("coinLable");
+        // The tags of the first row; the others are shrunk to nothing until the caption is expanded.
+        for (const qint64 tagId : video.tags) {
+            const demo::Tag *tag = app.service().world()->tag(tagId);
+            if (tag && app.shows("tag" + tag->title) && app.item("tag" + tag->title)->scale() == 1)
+                names.append("tag" + tag->title);
+        }
         const QImage shown = app.grab();
         return std::ranges::all_of(names, [&](const QString &name) {
             drawn = showsAsItIs(shown, app.item(name));
