@@ -48,7 +48,7 @@ public:
     void update(const std::function<bool(const HomeVideoModel &)> &matches,
                 const std::function<void(FeedItem &)> &change);
 
-    Q_INVOKABLE void loadIfEmpty() { m_items.loadIfEmpty(); }
+    void loadIfEmpty() { m_items.loadIfEmpty(); }
     void loadMore();
     /// The user has pulled at the last item.
     void pullPastEnd();

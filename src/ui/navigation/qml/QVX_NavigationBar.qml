@@ -39,7 +39,7 @@ Rectangle {
 
             readonly property real actionsReach: actionRow.width + Theme.gapTiny
 
-            x: actionsReach > 40 ? Math.max(10 + 34, actionsReach) : 10 + 34
+            x: Math.max(10 + 34, actionsReach)
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - (actionsReach > 40 ? x : 40)
             horizontalAlignment: Text.AlignHCenter
