@@ -144,6 +144,7 @@ TEST_F(Withdrawal, ThePickedAccountIsPaidOnceAndStaysChosen)
     app.type("amount", "100");
     ASSERT_FALSE(app.showsTextContaining("申请提现 "));
     const QPointF submitAt = app.item("submit")->mapToScene({});
+    app.screenshot("withdrawal-before-notices");
     for (const Fault &fault :
          {Fault::drop(), Fault::refuse(400, "系统维护中"), Fault::data(QJsonValue::Null)}) {
         service.faults().once(kWithdraw, fault);
