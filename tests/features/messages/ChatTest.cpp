@@ -179,13 +179,11 @@ TEST_F(Chat, RowsAndBarsHaveTheirHeights)
     EXPECT_EQ(title->parentItem()->parentItem()->height(), 20 + 36); // The bar, below a status bar of 20.
 }
 
-TEST_F(Chat, TooFewCoinsSendNothingAndKeepTheDraft)
+TEST_F(Chat, TooFewCoinsSendNoTextAndKeepTheDraft)
 {
     const Conversation &rows = open(app, "DEMO08");
     service.world()->me().coins = 1;
     app.services().userModel.edit([](UserInfoModel &user) { user.coins = 1; });
-    sendFromAlbum();
-    app.tap("放弃");
     say(app, "草稿");
     ASSERT_SOON(app.shows("你的金币余额不足，每次需要2金币，请购买金币"));
     app.tap("购买金币");
@@ -203,6 +201,30 @@ TEST_F(Chat, TooFewCoinsSendNothingAndKeepTheDraft)
     app.tap("发送");
     ASSERT_SOON(rows.count() == 2); // With the sample author's reply.
     EXPECT_EQ(service.world()->me().coins, 0);
+}
+
+TEST_F(Chat, APictureGoesWhateverTheBalanceTheClientKnows)
+{
+    // Only the server knows the balance of the moment; a picture is sent without asking the client's.
+    const Conversation &rows = open(app, "DEMO08");
+    ASSERT_SOON(app.services().sender.isIdle()); // The history is in.
+    app.services().userModel.edit([](UserInfoModel &user) { user.coins = 1; });
+    app.type("messageField", "草稿");
+    sendFromAlbum();
+    const auto isPicture = [](const HMW_MsgPayload &row) { return row.isImage(); };
+    ASSERT_SOON(rows.indexOf(isPicture) >= 0 && rows.at(rows.indexOf(isPicture))->sent);
+    EXPECT_FALSE(app.shows("金币不足"));
+    EXPECT_EQ(rows.at(rows.indexOf(isPicture))->text, "草稿") << "the draft shows with the picture";
+    EXPECT_EQ(app.textOf("messageField"), "草稿") << "and stays in the field, unsent";
+    const auto world = service.world();
+    EXPECT_EQ(world->me().coins, 98);
+    const QList<demo::ChatMessage> &sent = world->state<demo::Chats>().messages;
+    const auto mine = std::ranges::find_if(sent, [&](const demo::ChatMessage &message) {
+        return message.from == app.userCode() && message.to == "DEMO08";
+    });
+    ASSERT_NE(mine, sent.end());
+    EXPECT_EQ(mine->type, "image");
+    EXPECT_FALSE(mine->content.contains("草稿"));
 }
 
 TEST_F(Chat, ResumesWhenTheServerReturns)

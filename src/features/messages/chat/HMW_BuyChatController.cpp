@@ -75,7 +75,8 @@ void HMW_BuyChatController::selectPic()
 
 void HMW_BuyChatController::uploadChatImage(const QImage &image)
 {
-    if (!checkConnection() || !checkBalance())
+    // Unlike a text, a picture goes without a look at the balance: the server refuses it if need be.
+    if (!checkConnection())
         return;
 
     ChatFrame frame = newFrame();

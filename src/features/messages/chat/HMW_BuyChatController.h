@@ -8,7 +8,8 @@
 
 namespace fenniq {
 
-/// The chat with one peer. The server charges for each message; this page only checks the balance it knows.
+/// The chat with one peer. The server charges for each message; before a text, this page also checks the
+/// balance it knows.
 /// The socket is open for as long as the page is.
 class HMW_BuyChatController : public fenniq::QVX_BaseViewController, private ReceiveChatDelegate {
     Q_OBJECT
