@@ -16,15 +16,18 @@ class PromotionBanner : public QObject {
     QML_UNCREATABLE("Banners belong to controllers")
     Q_PROPERTY(QStringList covers MEMBER m_covers NOTIFY changed)
     Q_PROPERTY(qreal seconds MEMBER m_seconds NOTIFY changed)
-    /// The service has sent no list, so the banner is an invitation to share.
-    Q_PROPERTY(bool builtIn READ isBuiltIn NOTIFY changed)
+    /// The banner shows no list of the service's, and so invites the user to share.
+    Q_PROPERTY(bool builtIn MEMBER m_builtIn NOTIFY changed)
 
 public:
-    explicit PromotionBanner(Context &context);
+    /// What a list without items does to the pictures. Taps always follow the last list.
+    enum class WithoutItems {
+        KeepPictures, ///< They stay as they are, the built-in one too.
+        ShowNone,     ///< The service's pictures go, and for want of any list the built-in one shows.
+    };
 
-    bool isBuiltIn() const { return !m_items; }
+    explicit PromotionBanner(Context &context, WithoutItems withoutItems = WithoutItems::KeepPictures);
 
-    /// Without items, the pictures stay as they are.
     void show(const std::optional<QList<VADModel>> &items, qint64 seconds);
     Q_INVOKABLE void openBannerLink(int index);
 
@@ -33,9 +36,11 @@ signals:
 
 private:
     Context &m_context;
+    const WithoutItems m_withoutItems;
     std::optional<QList<VADModel>> m_items;
     QStringList m_covers;
     qreal m_seconds = 0;
+    bool m_builtIn = true;
 };
 
 } // namespace fenniq

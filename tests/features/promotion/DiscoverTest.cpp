@@ -2,6 +2,8 @@
 #include "features/promotion/agent/QVX_DeleDetailController.h"
 #include "support/journey/Items.h"
 
+#include <QElapsedTimer>
+
 namespace fenniq::test {
 namespace {
 
@@ -53,6 +55,50 @@ TEST_F(Discover, ReloadsOnAPullAndForANewAccountButKeepsItsFiguresWhenRefused)
     ASSERT_SOON(service.count(kHome) == 3);
     app.tap("back");
     ASSERT_SOON(app.shows("1288元"));
+}
+
+TEST_F(Discover, AnAnswerWithoutBannerItemsLeavesTheBannerAsItWas)
+{
+    // What the window shows of the banner, once it has stayed the same for a while.
+    const auto bannerPixels = [&] {
+        QImage shown;
+        QElapsedTimer unchanged;
+        EXPECT_TRUE(waitUntil([&] {
+            app.settle();
+            const QQuickItem *banner = app.item("banner");
+            const qreal scale = app.window().devicePixelRatio();
+            const QRectF area(banner->mapToScene({0, 0}) * scale, banner->size() * scale);
+            if (const QImage now = app.grab().copy(area.toRect()); now != shown || !unchanged.isValid()) {
+                shown = now;
+                unchanged.start();
+            }
+            return unchanged.hasExpired(500);
+        }));
+        return shown;
+    };
+
+    Fault first = Fault::data(parseJson(R"({"ads1": [{"scheme": "buyvip://"}], "balance": 6})"));
+    first.held = true;
+    service.faults().once(kHome, first);
+    app.navigator().push(route::Discover{});
+    ASSERT_SOON(service.count(kHome) == 1);
+    const QImage invitation = bannerPixels();
+    service.faults().release();
+    ASSERT_SOON(app.shows("6元"));
+    const QImage placeholder = bannerPixels();
+    ASSERT_TRUE(placeholder != invitation) << "an item without a cover shows the placeholder";
+
+    for (const char *answer : {R"({"balance": 7})", R"({"ads1": [], "balance": 8})"}) {
+        answerOnce(kHome, answer);
+        app.drag("总业绩", {0, 300});
+        ASSERT_SOON(app.shows(QString::number(parseJson(answer)["balance"].toInt()) + "元"));
+        EXPECT_TRUE(bannerPixels() == placeholder) << "the banner changed on " << answer;
+    }
+    app.screenshot("discover-banner-kept");
+    // The picture stays, but a tap follows the last list, which has nothing there.
+    app.tap("banner");
+    app.settle();
+    EXPECT_EQ(app.navigator().top()->view().fileName(), "DiscoverPage.qml");
 }
 
 TEST_F(Discover, TheAgentPageShowsNoRateUntilTheServiceSendsOne)

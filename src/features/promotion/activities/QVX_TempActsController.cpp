@@ -28,7 +28,7 @@ bool isLocked(const LimitTaskModel &task)
 
 QVX_TempActsController::QVX_TempActsController(Context &context)
     : QVX_BaseViewController(context, "Promotion/ActivitiesPage")
-    , m_banner(context)
+    , m_banner(context, PromotionBanner::WithoutItems::ShowNone)
     , m_tasks({
           {"title", &LimitTaskModel::title},
           {"subtitle", &LimitTaskModel::subtitle},
