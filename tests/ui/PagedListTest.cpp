@@ -95,6 +95,28 @@ TEST_F(PagedLists, ARefreshVoidsAnOlderAnswerAndAFailedOneKeepsThePlace)
     EXPECT_EQ(told, 1) << "whoever waited for the voided page is not left waiting";
 }
 
+TEST_F(PagedLists, TheLastPageAskedForAgainTakesThePlaceOfItsRows)
+{
+    answer({pageOf({1, 2}), pageOf({3}), pageOf({3, 4}), Fault::drop(), pageOf({})});
+    make().reloadLastPage();
+    ASSERT_TRUE(settles());
+    list->loadMore();
+    ASSERT_TRUE(settles());
+    EXPECT_TRUE(list->atEnd());
+
+    const struct {
+        QList<qint64> ids;
+        bool atEnd;
+    } reloads[] = {{{1, 2, 3, 4}, false}, {{1, 2, 3, 4}, false}, {{1, 2}, true}};
+    for (const auto &[ids, atEnd] : reloads) {
+        list->reloadLastPage();
+        ASSERT_TRUE(settles());
+        EXPECT_EQ(this->ids(), ids);
+        EXPECT_EQ(list->atEnd(), atEnd);
+    }
+    EXPECT_EQ(pagesAsked(), QList({1, 2, 2, 2, 2}));
+}
+
 TEST_F(PagedLists, AFailureLeavesTheEmptyViewAsTheOptionSays)
 {
     using enum Paging::Failure;

@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    void takeRecords(const QJsonArray &records, bool replace) override
+    void takeRecords(const QJsonArray &records, int from) override
     {
         QList<T> items;
         for (const QJsonValue record : records) {
@@ -32,10 +32,10 @@ private:
             else if (this->paging().misread == Paging::Misread::DropPage)
                 return;
         }
-        if (replace)
-            this->setItems(items);
-        else
+        if (from >= this->count())
             this->append(items);
+        else
+            this->setItems(this->items().first(from) + items);
     }
 
     Reader m_reader;

@@ -27,6 +27,11 @@ void PagedListBase::loadMore()
         load(m_loadedPages + 1);
 }
 
+void PagedListBase::reloadLastPage()
+{
+    load(std::max(m_loadedPages, 1));
+}
+
 void PagedListBase::loadMore(std::function<void()> done)
 {
     loadMore();
@@ -40,10 +45,11 @@ void PagedListBase::reset()
 {
     m_request.cancel();
     m_loadedPages = 0;
+    m_lastPageStart = 0;
     m_atEnd = false;
     m_showsEmptyView = false;
     m_total = -1;
-    takeRecords({}, true);
+    takeRecords({}, 0);
     emit totalChanged();
     settle(Unasked);
 }
@@ -64,10 +70,14 @@ void PagedListBase::apply(const Answer &answer, int page)
     if (isPage) {
         // Records that can't be read still count: they say nothing about the end of the list.
         const qsizetype size = records.toArray().size();
+        // A page asked for again replaces its rows; any other comes after the rows there are.
+        m_lastPageStart = page == 1               ? 0
+                          : page == m_loadedPages ? std::min(m_lastPageStart, count())
+                                                  : count();
         m_loadedPages = page;
         m_atEnd = m_paging.end == Paging::End::FirstPage
                   || (m_paging.end == Paging::End::ShortPage && size < m_paging.pageSize);
-        takeRecords(records.toArray(), page == 1);
+        takeRecords(records.toArray(), m_lastPageStart);
         if (const auto total = m_paging.readTotal(answer.data["total"]); total && total != m_total) {
             m_total = *total;
             emit totalChanged();

@@ -78,6 +78,10 @@ public:
     Q_INVOKABLE void loadIfEmpty();
     /// Asks for the next page, unless the list has ended or is loading.
     Q_INVOKABLE void loadMore();
+    /// Asks again for the last page that came, whose answer takes the place of that page's rows, so that none
+    /// shows twice: for a list that is shown again and may have grown at its end. Before any page it
+    /// refreshes.
+    void reloadLastPage();
     /// `loadMore`, then `done` once nothing is loading any more, whatever came of it.
     void loadMore(std::function<void()> done);
     /// Forgets the rows and the request under way, as for another keyword or account.
@@ -92,7 +96,8 @@ signals:
 
 protected:
     const Paging &paging() const { return m_paging; }
-    virtual void takeRecords(const QJsonArray &records, bool replace) = 0;
+    /// The records take the place of the rows from `from` on.
+    virtual void takeRecords(const QJsonArray &records, int from) = 0;
 
 private:
     void load(int page);
@@ -103,6 +108,7 @@ private:
     const Paging m_paging;
     State m_state = Unasked;
     int m_loadedPages = 0;
+    int m_lastPageStart = 0; ///< The row where the last page that came begins.
     bool m_atEnd = false;
     bool m_showsEmptyView = false;
     qint64 m_total = -1;

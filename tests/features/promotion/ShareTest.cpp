@@ -1,5 +1,6 @@
 #include "PromotionJourney.h"
 #include "service/pictures/QrCodes.h"
+#include "support/journey/Drawing.h"
 
 #include <QDir>
 
@@ -61,31 +62,81 @@ TEST_F(SharePage, ThePosterScrollsUnderABarThatDarkensOverTheFirst44Points)
     app.screenshot("share-scrolled");
 }
 
-TEST_F(SharePage, InviteRecordsStartAtPageOneEachTimeAndUpdateTheCount)
+TEST_F(SharePage, InviteRecordsReadEachRowAndTheCount)
 {
-    app.navigator().push(route::ShareProfit{});
-    app.tap("邀请记录");
-    ASSERT_SOON(app.shows("晚风（示例1）"));
-    app.screenshot("invite-records");
-    scrollTo("inviteRecords", "已经到底了");
-    app.tap("close");
-
     answerOnce(kInvites, R"({"total": 7, "data": [{"nick": "甲", "created_at": "2024-03-01 23:59:00"},
                                                   {"nick": "乙", "created_at": "2024-02-30 10:00:00"},
                                                   {"nick": 7, "created_at": 20240301}]})");
+    app.navigator().push(route::ShareProfit{});
     app.tap("邀请记录");
     ASSERT_SOON(app.shows("2024/03/01") && app.shows("乙"));
     // Today in the service's zone, eight hours ahead of UTC, which is another day here for part of each day.
     const QString today = QDateTime::currentDateTimeUtc().toOffsetFromUtc(8 * 3600).toString("yyyy/MM/dd");
     EXPECT_TRUE(app.shows(today)) << "an unreadable date stands for today";
-    EXPECT_EQ(invitePagesAsked(), QList<int>({1, 2, 1}));
+    EXPECT_TRUE(app.shows("用户名字")) << "a nick that is no text";
     EXPECT_EQ(app.services().userModel.user().invite, 7);
 
-    app.tap("close");
     answerOnce(kInvites, R"({"total": "9", "data": []})");
-    app.tap("邀请记录");
+    app.drag("inviteRecords", {0, 300});
     ASSERT_SOON(app.shows("还没有邀请到好友"));
+    EXPECT_EQ(invitePagesAsked(), QList<int>({1, 1}));
     EXPECT_EQ(app.services().userModel.user().invite, 7) << "a count is a whole JSON number";
+}
+
+TEST_F(SharePage, InviteRecordsKeepTheirRowsAndPageFromOneShowingToTheNext)
+{
+    const auto nicks = [&] {
+        const auto *rows = app.item("inviteRecords")->property("model").value<QAbstractItemModel *>();
+        const int nick = rows->roleNames().key("nick");
+        QStringList shown;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            shown.append(rows->index(row, 0).data(nick).toString());
+        return shown;
+    };
+    // The samples are numbered in the order the service sends them.
+    const auto areSamples = [](const QStringList &nicks, int count) {
+        bool inOrder = nicks.size() == count;
+        for (int i = 0; inOrder && i < count; ++i)
+            inOrder = nicks[i].endsWith(QString("（示例%1）").arg(i + 1));
+        return inOrder;
+    };
+    const auto showAgain = [&](int request) {
+        app.tap("close");
+        ASSERT_SOON(!app.shows("inviteRecords"));
+        app.tap("邀请记录");
+        ASSERT_SOON(service.count(kInvites) == request && !app.showsHud());
+        app.settle();
+    };
+
+    app.navigator().push(route::ShareProfit{});
+    app.tap("邀请记录");
+    ASSERT_SOON(app.shows("晚风（示例1）"));
+    app.screenshot("invite-records");
+    scrollTo("inviteRecords", "已经到底了");
+    ASSERT_TRUE(areSamples(nicks(), 23));
+
+    // Two more since: the last page comes again, and its rows show once.
+    service.world()->me().otherInvitees = 25;
+    showAgain(3);
+    EXPECT_EQ(invitePagesAsked(), QList<int>({1, 2, 2}));
+    EXPECT_TRUE(areSamples(nicks(), 25)) << nicks().join(' ').toStdString();
+    EXPECT_TRUE(app.shows("晚风（示例1）"));
+    EXPECT_TRUE(showsAsItIs(app, "inviteRecords"));
+    app.screenshot("invite-records-again");
+
+    answerOnce(kInvites, "null");
+    showAgain(4);
+    EXPECT_EQ(invitePagesAsked().last(), 2);
+    EXPECT_TRUE(areSamples(nicks(), 25));
+    EXPECT_TRUE(app.shows("晚风（示例1）"));
+    EXPECT_FALSE(app.shows("还没有邀请到好友"));
+
+    // Another account's invitees start from the first page.
+    app.services().userModel.edit([](UserInfoModel &user) { user.code = "OTHER1"; });
+    service.world()->me().otherInvitees = 1;
+    showAgain(5);
+    EXPECT_EQ(invitePagesAsked().last(), 1);
+    EXPECT_TRUE(areSamples(nicks(), 1));
 }
 
 TEST_F(SharePage, TheTipsComeFromTheirOwnHostAndNeverFromTheLine)

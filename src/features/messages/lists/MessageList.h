@@ -15,7 +15,7 @@ public:
     }
 
 private:
-    void takeRecords(const QJsonArray &records, bool) override
+    void takeRecords(const QJsonArray &records, int) override
     {
         if (const QList<T> read = listFromJson<T>(records); read.size() == records.size())
             this->setItems(read);

@@ -1,24 +1,42 @@
 #include "features/promotion/share/QVX_InviteRecsAlert.h"
 
+#include "ui/Context.h"
+
 namespace fenniq {
+
+InviteRecords::InviteRecords(Context &context)
+    : m_context(context)
+    , m_list(context, {.onAnswer = [this](const Answer &answer, int) {
+                 if (const auto total = wholeNumber(answer.data["total"]); total && answer.ok())
+                     m_context.services.userModel.edit([&](UserInfoModel &user) { user.invite = total; });
+             }})
+{
+}
+
+void InviteRecords::reopen()
+{
+    if (const QString account = m_context.services.userModel.user().code; account != m_account) {
+        m_list.reset();
+        m_account = account;
+    }
+    // The page comes whole again, in place of the rows it brought before, which may since have grown.
+    m_list.reloadLastPage();
+}
 
 QVX_InviteRecsAlert::QVX_InviteRecsAlert(Context &context)
     : QVX_BaseViewController(context, "Promotion/InviteRecordsDialog")
-    , m_invites(context, {.onAnswer = [this](const Answer &answer, int) { handleInviteReply(answer); }})
+    , m_records(context.shared<InviteRecords>())
 {
+    connect(&m_records.list(), &PagedListBase::stateChanged, this, [this] {
+        if (!m_records.list().isLoading())
+            m_hud.reset();
+    });
 }
 
 void QVX_InviteRecsAlert::viewDidLoad()
 {
+    m_records.reopen();
     m_hud = context().hud.hold(this, PJProgressHUD::Spinner, "加载中");
-    m_invites.refresh();
-}
-
-void QVX_InviteRecsAlert::handleInviteReply(const Answer &answer)
-{
-    m_hud.reset();
-    if (const auto total = wholeNumber(answer.data["total"]); total && answer.ok())
-        services().userModel.edit([&](UserInfoModel &user) { user.invite = total; });
 }
 
 } // namespace fenniq

@@ -5,7 +5,24 @@
 
 namespace fenniq {
 
-/// A pop-up that lists the invited users, and keeps their count in the user's record up to date.
+/// The invited users, kept for the whole run (`context.shared<InviteRecords>()`), so that the pop-up shows
+/// the same rows each time and goes on from the page it had reached. Every answer, also one that comes after
+/// the pop-up has closed, brings the count in the user's record up to date.
+class InviteRecords {
+public:
+    explicit InviteRecords(Context &context);
+
+    InviteList &list() { return m_list; }
+    /// For another showing: asks again for the last page reached, or starts afresh for another account.
+    void reopen();
+
+private:
+    Context &m_context;
+    InviteList m_list;
+    QString m_account; ///< Whose rows the list holds.
+};
+
+/// A pop-up that lists the invited users.
 class QVX_InviteRecsAlert : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
@@ -15,13 +32,12 @@ class QVX_InviteRecsAlert : public fenniq::QVX_BaseViewController {
 public:
     explicit QVX_InviteRecsAlert(Context &context);
 
-    PagedListBase *invites() { return &m_invites; }
+    PagedListBase *invites() { return &m_records.list(); }
 
 private:
     void viewDidLoad() override;
-    void handleInviteReply(const Answer &answer);
 
-    InviteList m_invites;
+    InviteRecords &m_records;
     PJProgressHUD::Hold m_hud;
 };
 
