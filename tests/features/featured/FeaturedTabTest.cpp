@@ -77,7 +77,7 @@ TEST_F(DrawnOverLatestVideos, EachShowsItsOwnTextsAtEveryTurnByDragAndWheel)
     ASSERT_TRUE(showsOverVideo(app, kNewest - 2));
 }
 
-TEST_F(FeaturedTab, ALatestVideoDragThatBeginsInTheBottomBandTurnsNothing)
+TEST_F(FeaturedTab, ALatestVideoDragThatBeginsInTheBottomBandNeitherTurnsNorPauses)
 {
     open();
     ASSERT_SOON(latestPlays(kNewest));
@@ -85,9 +85,12 @@ TEST_F(FeaturedTab, ALatestVideoDragThatBeginsInTheBottomBandTurnsNothing)
     // Here the band is what the tab bar leaves of it, the player's bar: its ends as well as its slider.
     for (const int x : {6, 150, 384}) {
         app.settle();
+        const double played = latest().player()->playedValue();
         app.dragFrom({x, bottom - 94}, {0, -300});
         app.settle();
         EXPECT_EQ(latest().feed()->currentIndex(), 0) << x;
+        ASSERT_SOON(latest().player()->playedValue() > played + 0.6) << "it plays on, " << x;
+        EXPECT_FALSE(latest().player()->pausedByUser()) << x;
     }
     app.dragFrom({150, bottom - 96}, {0, -300});
     ASSERT_SOON(latestPlays(kNewest - 1));

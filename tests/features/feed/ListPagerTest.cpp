@@ -39,15 +39,22 @@ TEST_F(ListPager, FillsABareVideoAndClampsTheIndex)
     ASSERT_TRUE(plays(kFirst));
 }
 
-TEST_F(ListPager, ADragThatBeginsInTheBottomBandTurnsNothing)
+TEST_F(ListPager, ADragThatBeginsInTheBottomBandNeitherTurnsNorPauses)
 {
     open({.videos = {{.id = kSecond}, {.id = kLandscape}}});
     ASSERT_TRUE(plays(kSecond));
     const int bottom = app.window().height();
-    app.settle();
-    app.dragFrom({150, bottom - 94}, {0, -300});
-    app.settle();
-    EXPECT_EQ(pager().feed()->currentIndex(), 0);
+    // Above the slider the band lies over the video itself, where a tap pauses: a drag is no tap.
+    for (const QPoint start : {QPoint(150, bottom - 94), QPoint(6, bottom - 60), QPoint(384, bottom - 20)}) {
+        app.settle();
+        const double played = player().playedValue();
+        app.dragFrom(start, {0, -300});
+        app.settle();
+        EXPECT_EQ(pager().feed()->currentIndex(), 0) << start.x() << ',' << start.y();
+        ASSERT_SOON(player().playedValue() > played + 0.6)
+            << "it plays on, " << start.x() << ',' << start.y();
+        EXPECT_FALSE(player().pausedByUser()) << start.x() << ',' << start.y();
+    }
     app.dragFrom({150, bottom - 96}, {0, -300});
     ASSERT_TRUE(plays(kLandscape));
 }

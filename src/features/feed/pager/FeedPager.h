@@ -33,7 +33,7 @@ public:
         /// The texts and buttons of the cell hide while the slider is held.
         bool clearsCellWhileScrubbing = true;
         /// A drag that begins in the band along the bottom of the screen, where the slider lies, moves
-        /// nothing.
+        /// nothing, and is no tap on the video either.
         bool bottomBandHoldsStill = true;
         /// The next batch is asked for as soon as the user reaches the last item, so that it is there by
         /// the time the user has seen that; otherwise only a pull past the last item asks.

@@ -17,35 +17,24 @@ PageTurner {
 
     // How far up from the bottom of the screen a drag holds still: higher where the status bar is.
     readonly property real bottomBand: 95 + (Theme.statusBarHeight > 20 ? 34 : 0)
-    property Item heldTarget: null
 
     signal emptyActionClicked
 
     index: feed.currentIndex
     count: feed.count
     clip: moving
-    // A drag that begins in the band has nothing to move; the band's own controls still take it.
-    onPressed: mouse => {
-        letGo();
-        if (pager.bottomBandHoldsStill && mapToItem(null, mouse.x, mouse.y).y > Window.height - bottomBand) {
-            heldTarget = drag.target;
-            drag.target = null;
-        }
+    // A drag that begins in the band moves nothing, and is no tap on the video; the band's own controls still
+    // take it. It holds still until the next press, as its end comes after the release.
+    onPressed: mouse => holdsStill = pager.bottomBandHoldsStill && mapToItem(null, mouse.x, mouse.y).y > Window.height - bottomBand
+    onDragEnded: translation => {
+        if (!holdsStill)
+            pager.handleFeedDrag(translation);
     }
-    onReleased: letGo()
-    onCanceled: letGo()
-    onDragEnded: translation => pager.handleFeedDrag(translation)
     // One turn for each push of a wheel or touchpad, however many events it brings.
     onWheel: wheel => {
         if (!wheelRest.running && Math.abs(wheel.angleDelta.y) > Math.abs(wheel.angleDelta.x))
             pager.turn(wheel.angleDelta.y < 0 ? 1 : -1);
         wheelRest.restart();
-    }
-
-    function letGo() {
-        if (heldTarget)
-            drag.target = heldTarget;
-        heldTarget = null;
     }
 
     Timer {
