@@ -54,9 +54,8 @@ bool Screen::showsTextContaining(const QString &part) const
     return !texts().filter(part).isEmpty();
 }
 
-bool Screen::drawsNothingIn(QRect area) const
+bool Screen::drawsNothingIn(const QImage &shown, QRect area)
 {
-    const QImage shown = grab();
     const qreal ratio = shown.devicePixelRatio();
     const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
     const QImage part = shown.copy(pixels).convertToFormat(QImage::Format_RGB32);
@@ -206,7 +205,15 @@ void Screen::screenshot(const QString &name)
     std::ignore =
         waitUntil([&] { return std::ranges::none_of(visibleItems(window().rootObject()), isLoading); }, 5s);
     QTest::qWait(400); // Fades.
-    if (!QDir().mkpath(folder) || !grab().save(folder + '/' + name + ".png"))
+    screenshot(name, grab());
+}
+
+void Screen::screenshot(const QString &name, const QImage &shown)
+{
+    const QString folder = qEnvironmentVariable("FENNIQ_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    if (!QDir().mkpath(folder) || !shown.save(folder + '/' + name + ".png"))
         giveUp("Can't write into " + folder);
 }
 

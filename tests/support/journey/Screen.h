@@ -49,10 +49,14 @@ public:
     QImage grab() const { return window().grabWindow(); }
     /// Whether the window draws nothing but a background in `area`, in points: each line of it has one
     /// colour, so no text, picture or button stands there.
-    bool drawsNothingIn(QRect area) const;
+    bool drawsNothingIn(QRect area) const { return drawsNothingIn(grab(), area); }
+    /// The same for `shown`, a picture of the window.
+    static bool drawsNothingIn(const QImage &shown, QRect area);
     /// Writes NAME.png into the folder that FENNIQ_SCREENSHOTS names, once the pictures have arrived.
     /// Does nothing when that is not set.
     void screenshot(const QString &name);
+    /// Writes `shown`, as it is, into that folder as NAME.png.
+    void screenshot(const QString &name, const QImage &shown);
 
     virtual QQuickView &window() const = 0;
 

@@ -1,8 +1,9 @@
 import QtQuick
 import Fenniq.Ui
 
-// A card of 300 points from 100 points above the middle of the screen, 25 in from either side, sliding up
-// from below. A text taller than the card is cut off at its lower edge.
+// A card of 300 points from 100 points above the middle of the screen, 25 in from either side, over a page
+// that is dimmed at once. The card eases in from half the screen and 100 points lower, and goes at once. A text
+// taller than the card is cut off at its lower edge.
 Popup {
     id: root
 
@@ -11,7 +12,10 @@ Popup {
     owner: controller
     closesOnOutsideTap: false
     transitionTime: 300
+    transitionCurve: Theme.easeIn
+    leavesAtOnce: true
     dim: Qt.rgba(0.1, 0.1, 0.1, 0.3)
+    dimFades: false
 
     Rectangle {
         id: card

@@ -16,6 +16,8 @@ FocusScope {
     // A replaced root waits under its successor instead of leaving a gap.
     readonly property bool retreating: leaving && presentation !== QVX_NavigationController.Root
     readonly property bool moving: progress < 1 || leaving
+    readonly property Popup popupView: popup ? view.item as Popup : null
+    readonly property bool leavesAtOnce: popupView?.leavesAtOnce ?? false
     readonly property bool opaque: !popup && !moving
     // 0 off the screen, 1 at rest.
     property real progress: 0
@@ -38,7 +40,7 @@ FocusScope {
     objectName: "pageHost"
     enabled: !leaving
     onCoveredChanged: takeFocus()
-    onRetreatingChanged: slideTo(0)
+    onRetreatingChanged: leavesAtOnce ? holdAt(0) : slideTo(0)
     Component.onCompleted: {
         takeFocus();
         if (presentation === QVX_NavigationController.AtOnce || presentation === QVX_NavigationController.Root)
@@ -52,8 +54,11 @@ FocusScope {
 
         target: root
         property: "progress"
-        duration: root.popup ? (view.item as Popup)?.transitionTime ?? Theme.normal : Theme.slow
-        easing.type: Easing.OutCubic
+        readonly property var curve: root.popupView?.transitionCurve ?? []
+
+        duration: root.popup ? root.popupView?.transitionTime ?? Theme.normal : Theme.slow
+        easing.type: curve.length > 0 ? Easing.BezierSpline : Easing.OutCubic
+        easing.bezierCurve: curve
     }
 
     MouseArea {
@@ -76,6 +81,7 @@ FocusScope {
         y: root.slidesUp ? (1 - root.progress) * height : 0
         width: root.width
         height: root.height
+        visible: !(root.leaving && root.leavesAtOnce)
         opacity: root.pushed || root.slidesUp || item instanceof Popup ? 1 : root.progress
         controller: root.controller
     }

@@ -10,15 +10,21 @@ Item {
     property real progress: 1
     // How long it takes to come and to go, in milliseconds.
     property int transitionTime: Theme.normal
+    // How it comes and goes, as a curve of Theme; the stack's own when empty.
+    property var transitionCurve: []
+    // Gone in the frame after it is closed.
+    property bool leavesAtOnce: false
     property bool closesOnOutsideTap: true
     property alias dim: scrim.color
+    // Otherwise the page is dimmed as long as the pop-up is there.
+    property bool dimFades: true
 
     Rectangle {
         id: scrim
 
         anchors.fill: parent
         color: Theme.scrim
-        opacity: root.progress
+        opacity: root.dimFades ? root.progress : 1
     }
     MouseArea {
         objectName: "outside"
