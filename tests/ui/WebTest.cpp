@@ -1,5 +1,8 @@
+#include "support/journey/Drawing.h"
 #include "support/journey/Journey.h"
 #include "ui/web/WebKitController.h"
+
+#include <QSignalSpy>
 
 namespace fenniq::test {
 namespace {
@@ -33,7 +36,38 @@ TEST_F(Web, APageOfTheServiceLoadsAndNamesTheBar)
     app.navigator().push(route::Web{serve("/untitled", "<p>你好").toString() + "?phone=138 00", "在线客服"});
     app.settle();
     ASSERT_TRUE(loads());
-    EXPECT_EQ(app.top<WebKitController>()->title(), "") << "an address is no title, and clears the bar's";
+    ASSERT_SOON(app.top<WebKitController>()->title() == "")
+        << "once it has loaded, a document without a title "
+           "clears the bar's, and its address is none";
+}
+
+TEST_F(Web, TheBarKeepsTheCallersTitleUntilTheDocumentNamesItself)
+{
+    // The document starts to arrive long before its title does.
+    const QByteArray start =
+        "<!doctype html><html><head><meta charset=utf-8><!--" + QByteArray(4096, ' ') + "-->";
+    const QByteArray page = start + "<title>客服小助手</title></head><body><p>您好，请问有什么可以帮您？";
+    service.faults().always("/support", {.instead = demo::Reply::bytes("text/html; charset=utf-8", page),
+                                         .held = true,
+                                         .sentShare = double(start.size()) / double(page.size())});
+    const QUrl url = service.url(demo::Host::Api, "/support");
+    app.navigator().push(route::Web{url, "在线客服"});
+    QQuickItem *browser = app.item("webBrowser");
+    const auto reported = [browser] { return browser->property("title").toString(); };
+    // The property changes a little before the browser says so, and the page hears of it.
+    ASSERT_EQ(reported(), "") << "too late to hear the first title";
+    const QSignalSpy titles(browser, SIGNAL(titleChanged()));
+    ASSERT_SOON(titles.count() > 0);
+    EXPECT_TRUE(reported().contains(url.authority())) << "the engine stands the address in for a title";
+    app.screenshot("web-title-to-come");
+    ASSERT_EQ(app.top<WebKitController>()->title(), "在线客服");
+    EXPECT_TRUE(showsAsItIs(app, "在线客服"));
+
+    service.faults().release("/support");
+    ASSERT_SOON(titles.count() > 1 && reported() == "客服小助手");
+    EXPECT_EQ(app.top<WebKitController>()->title(), "客服小助手");
+    EXPECT_TRUE(showsAsItIs(app, "客服小助手"));
+    app.screenshot("web-titled");
 }
 
 TEST_F(Web, APageStaysOnTheWebAndOpensNoWindow)

@@ -24,14 +24,17 @@ void WebKitController::didTapActionButton()
         navigator().popup<ShareSheet>(m_currentUrl.toString(QUrl::FullyEncoded));
 }
 
-void WebKitController::takeDocumentTitle(const QString &title, const QUrl &url)
+void WebKitController::takeDocumentTitle(const QString &title, const QUrl &url, bool loading)
 {
     if (!m_displaysWebViewTitle)
         return;
-    // For a document without a title the engine reports its address, which may hold the user's details:
-    // such a document has no title, and the bar shows none.
-    const bool isAddress = !allows(url) || title == url.host() || title == url.authority()
+    // For a document without a title the engine reports its address, which may hold the user's details.
+    // While the document loads, that stands in for a title still to come, and the bar keeps what it shows;
+    // once it has loaded, the document has no title, and the bar shows none.
+    const bool isAddress = !allows(url) || title.isEmpty() || title == url.host() || title == url.authority()
                            || title.contains(url.authority() + '/');
+    if (isAddress && loading)
+        return;
     const QString shown = isAddress ? QString() : title;
     if (shown == m_title)
         return;

@@ -23,8 +23,9 @@ public:
 
     /// Whether the page may go to `url`.
     Q_INVOKABLE bool allows(const QUrl &url) const;
-    /// Takes the title that the browser engine reports for the document at `url`.
-    Q_INVOKABLE void takeDocumentTitle(const QString &title, const QUrl &url);
+    /// Takes the title that the browser engine reports for the document at `url`, which is `loading` or has
+    /// loaded.
+    Q_INVOKABLE void takeDocumentTitle(const QString &title, const QUrl &url, bool loading);
     Q_INVOKABLE void refreshWebView() { emit refreshRequested(); }
     /// Offers to share the address of the document, if there is one.
     Q_INVOKABLE void didTapActionButton();

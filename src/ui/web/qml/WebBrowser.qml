@@ -33,7 +33,11 @@ WebEngineView {
     settings.navigateOnDropEnabled: false
     settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
     onLoadProgressChanged: frame.progress = loadProgress
-    onTitleChanged: controller.takeDocumentTitle(title, url)
+    onTitleChanged: controller.takeDocumentTitle(title, url, loading)
+    onLoadingChanged: loadingInfo => {
+        if (loadingInfo.status === WebEngineView.LoadSucceededStatus)
+            controller.takeDocumentTitle(title, url, false);
+    }
     onCanGoBackChanged: controller.swipesBack = !canGoBack
     onUrlChanged: controller.currentUrl = url
     onShownChanged: {
