@@ -24,6 +24,7 @@ Rectangle {
         pages: root.navigator.alerts
     }
     HudLayer {
+        objectName: "hud"
         anchors.fill: parent
         hud: root.hud
     }

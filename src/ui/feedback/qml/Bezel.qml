@@ -1,12 +1,18 @@
 import QtQuick
 import Fenniq.Ui
 
-// The dark plate of toasts and the HUD: an indicator above a text, either of which may be missing.
+// The dark plate of toasts and the HUD: an icon or an indicator above a text, any of which may be missing.
+// What is missing takes no room because it has no size, never because it is hidden: a Column hears of a
+// child's `visible` only when that changes what is on screen, so a child hidden while the plate is out of
+// sight would keep its room.
 Rectangle {
     id: root
 
     property alias text: label.text
-    default property alias indicator: slot.data
+    property string icon
+    property int iconSize: 34
+    // Made afresh whenever it changes, such as an animation that should not run while it is not shown.
+    property Component indicator
     // Between the plate's edges and what it holds.
     property int margin: Theme.margin
     property int sideMargin: Theme.gapLarge
@@ -25,17 +31,25 @@ Rectangle {
         anchors.centerIn: parent
         spacing: Theme.gapSmall
 
-        Row {
-            id: slot
-
+        Icon {
             anchors.horizontalCenter: parent.horizontalCenter
+            width: root.icon !== "" ? root.iconSize : 0
+            height: width
+            name: root.icon
         }
+        Loader {
+            anchors.horizontalCenter: parent.horizontalCenter
+            // Emptied, a Loader would keep the size of what it held.
+            width: (item as Item)?.implicitWidth ?? 0
+            height: (item as Item)?.implicitHeight ?? 0
+            sourceComponent: root.indicator
+        }
+        // Without text it has no width, and takes no room.
         Label {
             id: label
 
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, 260)
-            visible: text !== ""
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             maximumLineCount: 6

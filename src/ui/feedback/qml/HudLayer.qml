@@ -37,17 +37,24 @@ Item {
         // The loading animation stands on its own.
         plain: root.hud.mode === PJProgressHUD.Loading
         text: root.hud.text
+        icon: root.hud.mode === PJProgressHUD.Success ? "success" : ""
+        iconSize: 36
+        indicator: {
+            if (root.hud.mode === PJProgressHUD.Spinner)
+                return spinner;
+            return root.hud.mode === PJProgressHUD.Loading ? loading : null;
+        }
+    }
+    Component {
+        id: spinner
 
         Spinner {
-            visible: root.hud.mode === PJProgressHUD.Spinner
         }
+    }
+    Component {
+        id: loading
+
         LoadingDots {
-            visible: root.hud.mode === PJProgressHUD.Loading
-        }
-        Icon {
-            visible: root.hud.mode === PJProgressHUD.Success
-            name: "success"
-            size: 36
         }
     }
 

@@ -18,7 +18,7 @@ Item {
             if (raised.count === root.most)
                 raised.remove(root.most - 1);
             raised.insert(0, {
-                    "icon": root.icons[kind],
+                    "picture": root.icons[kind],
                     "message": text
                 });
         }
@@ -44,11 +44,12 @@ Item {
                 id: toast
 
                 required property int index
-                required property string icon
+                required property string picture
                 required property string message
 
                 x: (root.width - width) / 2
                 text: message
+                icon: toast.picture
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: message
 
@@ -68,12 +69,6 @@ Item {
                     ScriptAction {
                         script: raised.remove(toast.index)
                     }
-                }
-
-                Icon {
-                    visible: toast.icon !== ""
-                    name: toast.icon
-                    size: 34
                 }
             }
         }
