@@ -1,4 +1,5 @@
 #include "service/pictures/QrCodes.h"
+#include "support/journey/Drawing.h"
 #include "support/journey/Journey.h"
 #include "ui/share/QVX_KQShareAlert.h"
 #include "ui/share/QVX_ShareImgAlert.h"
@@ -92,6 +93,30 @@ TEST_F(Sharing, ThePopUpSavesItsCardRunsItsClosureOrCopiesTheText)
     app.screenshot("share-dialog");
     app.tap("复制");
     EXPECT_EQ(app.clipboard, configuration().share_text.value());
+}
+
+class DrawnSharing : public Sharing {
+protected:
+    /// The album's only picture, as it reads back.
+    QImage saved() const
+    {
+        EXPECT_TRUE(waitUntil([&] { return album().size() == 1; }));
+        return QImage(album().value(0).filePath());
+    }
+};
+
+TEST_F(DrawnSharing, TheCardKeepsItsClearCornersAndThePosterFillsItsRectangle)
+{
+    app.start();
+    QVX_KQShareAlert::show(app.context());
+    app.settle();
+    EXPECT_TRUE(showsThroughCorners(app.grab(), app.item("card")));
+    app.tap("保存图片");
+    EXPECT_TRUE(hasClearCorners(saved()));
+    QFile::remove(album().value(0).filePath());
+
+    QVX_ShareImgAlert::show(app.context());
+    EXPECT_TRUE(isOpaque(saved()));
 }
 
 } // namespace

@@ -43,12 +43,6 @@ QtObject {
 
     readonly property string fontFamily: "Noto Sans CJK SC"
 
-    // The size in pixels of an item that is saved as a picture: the pixels a phone's screen gives its points,
-    // which the item names in its `pixelsPerPoint` and decodes its pictures at, so that it is sharp wherever
-    // it is shown.
-    function savedSize(item) {
-        return Qt.size(item.pixelsPerPoint * item.width, item.pixelsPerPoint * item.height);
-    }
     readonly property int fontTiny: 10
     readonly property int fontSmall: 12
     readonly property int fontBody: 14

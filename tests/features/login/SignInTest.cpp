@@ -5,6 +5,7 @@
 #include "features/login/RP_LoginController.h"
 #include "service/StoredKeys.h"
 #include "service/pictures/QrCodes.h"
+#include "support/journey/Drawing.h"
 
 namespace fenniq::test {
 namespace {
@@ -224,6 +225,22 @@ TEST_F(SignIn, ACardThatCantBeSavedSaysSoAndStays)
 
     app.tap("绑定手机号");
     EXPECT_TRUE(app.top<QVX_BindPhoneContoller>());
+}
+
+class DrawnIdentityCard : public LoginJourney {};
+
+TEST_F(DrawnIdentityCard, IsSavedWithTheClearCornersItIsShownWith)
+{
+    app.launch();
+    ASSERT_SOON(app.top<QVX_IDCardAlert>() && app.top<QVX_IDCardAlert>()->credential() != "");
+    app.settle();
+    EXPECT_TRUE(showsThroughCorners(app.grab(), app.item("card")));
+
+    app.tap("保存到相册");
+    ASSERT_SOON(app.shows("身份卡已保存"));
+    const QFileInfoList saved = QDir(app.services().platform.folders.pictures).entryInfoList(QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(hasClearCorners(QImage(saved[0].filePath())));
 }
 
 } // namespace

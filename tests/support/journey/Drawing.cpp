@@ -101,4 +101,63 @@ testing::AssertionResult showsAsItIs(Screen &screen, const QString &name)
     return shown;
 }
 
+testing::AssertionResult showsThroughCorners(const QImage &shown, QQuickItem *item)
+{
+    const QImage window = shown.convertToFormat(QImage::Format_RGB32);
+    const qreal scale = item->window()->effectiveDevicePixelRatio();
+    const QRect box = QRectF(item->mapToScene({0, 0}) * scale, item->size() * scale).toAlignedRect();
+    // What lies behind may be a video under a veil, which varies a little from pixel to pixel.
+    constexpr int kTolerance = 16;
+    const auto alike = [](QRgb one, QRgb other) {
+        return std::abs(qRed(one) - qRed(other)) <= kTolerance
+               && std::abs(qGreen(one) - qGreen(other)) <= kTolerance
+               && std::abs(qBlue(one) - qBlue(other)) <= kTolerance;
+    };
+    const std::pair<QPoint, QPoint> corners[] = {{box.topLeft(), {-2, -2}},
+                                                 {box.topRight(), {2, -2}},
+                                                 {box.bottomLeft(), {-2, 2}},
+                                                 {box.bottomRight(), {2, 2}}};
+    for (const auto &[corner, outward] : corners) {
+        if (!window.rect().contains(corner + outward))
+            return testing::AssertionFailure() << "a corner of the item is not on the window";
+        if (!alike(window.pixel(corner), window.pixel(corner + outward)))
+            return testing::AssertionFailure()
+                   << "the window covers the corner at (" << corner.x() << ", " << corner.y() << ")";
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult hasClearCorners(const QImage &picture)
+{
+    if (picture.isNull())
+        return testing::AssertionFailure() << "there is no picture";
+    if (!picture.hasAlphaChannel())
+        return testing::AssertionFailure() << "the picture has no alpha channel";
+    const QRect whole = picture.rect();
+    for (const QPoint corner : {whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight()}) {
+        if (const int alpha = qAlpha(picture.pixel(corner)); alpha != 0)
+            return testing::AssertionFailure()
+                   << "the corner at (" << corner.x() << ", " << corner.y() << ") has alpha " << alpha;
+    }
+    if (const int alpha = qAlpha(picture.pixel(whole.center())); alpha != 255)
+        return testing::AssertionFailure() << "the middle has alpha " << alpha;
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult isOpaque(const QImage &picture)
+{
+    if (picture.isNull())
+        return testing::AssertionFailure() << "there is no picture";
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        if (const auto *clear =
+                std::find_if(line, line + pixels.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; });
+            clear != line + pixels.width())
+            return testing::AssertionFailure()
+                   << "the pixel at (" << clear - line << ", " << y << ") has alpha " << qAlpha(*clear);
+    }
+    return testing::AssertionSuccess();
+}
+
 } // namespace fenniq::test

@@ -22,4 +22,14 @@ testing::AssertionResult showsAsItIs(const QImage &shown, QQuickItem *item);
 /// The same for the item of that name on the topmost page, once pictures have arrived and fades have ended.
 testing::AssertionResult showsAsItIs(Screen &screen, const QString &name);
 
+/// Whether the window shows what lies behind `item` at its four corners, as a card with round corners
+/// would: each corner pixel as the pixel just beyond it.
+testing::AssertionResult showsThroughCorners(const QImage &shown, QQuickItem *item);
+
+/// Whether `picture`, a saved picture read back, is a card with round corners: it has an alpha channel, its
+/// corner pixels are wholly clear and its middle wholly opaque.
+testing::AssertionResult hasClearCorners(const QImage &picture);
+/// Whether each pixel of `picture` is wholly opaque.
+testing::AssertionResult isOpaque(const QImage &picture);
+
 } // namespace fenniq::test

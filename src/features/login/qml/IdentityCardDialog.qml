@@ -20,6 +20,7 @@ Popup {
         Picture {
             id: card
 
+            objectName: "card"
             width: 300
             pixelsPerPoint: 3 // It is saved at that.
             height: 430
@@ -92,7 +93,7 @@ Popup {
                 width: 144
                 enabled: root.controller.credential !== ""
                 text: "保存到相册"
-                onClicked: card.grabToImage(grab => root?.controller?.saveToalbum(grab.image), Theme.savedSize(card))
+                onClicked: ViewPicture.take(card, picture => root?.controller?.saveToalbum(picture))
             }
         }
         CloseButton {

@@ -30,6 +30,7 @@ Popup {
         Picture {
             id: card
 
+            objectName: "card"
             width: 300
             pixelsPerPoint: 3 // It is saved at that.
             height: 400
@@ -63,7 +64,7 @@ Popup {
 
             Action {
                 text: "保存图片"
-                onClicked: card.grabToImage(grab => root?.controller?.saveToLocal(grab.image), Theme.savedSize(card))
+                onClicked: ViewPicture.take(card, picture => root?.controller?.saveToLocal(picture))
             }
             Action {
                 text: "生成海报"

@@ -17,7 +17,7 @@ Popup {
     Timer {
         running: true
         interval: backdrop.status === Picture.Loading ? 4000 : 350
-        onTriggered: poster.grabToImage(grab => root?.controller?.saveToLocal(grab.image), Theme.savedSize(poster))
+        onTriggered: ViewPicture.take(poster, picture => root?.controller?.saveToLocal(picture))
     }
     Item {
         anchors.centerIn: parent
