@@ -63,9 +63,18 @@ void PagedListBase::load(int page)
     emit stateChanged();
 }
 
+QJsonValue PagedListBase::recordsIn(const QJsonValue &data) const
+{
+    const bool takesArray = m_paging.shape != Paging::Shape::Member;
+    const bool takesMember = m_paging.shape != Paging::Shape::Array;
+    if (data.isArray())
+        return takesArray ? data : QJsonValue::Undefined;
+    return takesMember && data.isObject() ? data[m_paging.recordsKey] : QJsonValue::Undefined;
+}
+
 void PagedListBase::apply(const Answer &answer, int page)
 {
-    const QJsonValue records = answer.data.isArray() ? answer.data : answer.data[m_paging.recordsKey];
+    const QJsonValue records = recordsIn(answer.data);
     const bool isPage = answer.ok() && records.isArray();
     if (isPage) {
         // Records that can't be read still count: they say nothing about the end of the list.

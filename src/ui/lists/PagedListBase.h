@@ -22,6 +22,12 @@ struct Paging {
     /// What a request that got no answer does to the empty view of an empty list: it leaves the view as it
     /// was, takes it away, or shows it.
     enum class Failure { KeepsEmptyView, HidesEmptyView, ShowsEmptyView };
+    /// Which shapes of "data" bring a page. An answer of any other shape is refused, and the rows stay.
+    enum class Shape {
+        Either, ///< An object whose member `recordsKey` is the array of records, or that array itself.
+        Member, ///< Only an object whose member `recordsKey` is the array.
+        Array,  ///< Only the array itself.
+    };
 
     /// Pages count from 1. Often just the request's function: `.request = UploadPageApi::BoughtList`.
     std::function<Request(int page, int pageSize)> request;
@@ -30,7 +36,8 @@ struct Paging {
     Refusal refusal = Refusal::Silent;
     Misread misread = Misread::SkipRecord;
     Failure failure = Failure::KeepsEmptyView;
-    /// The member of "data" that holds the records, unless "data" is itself the array.
+    Shape shape = Shape::Either;
+    /// The member of "data" that holds the records, where `shape` lets it.
     QString recordsKey = "data";
     /// Reads the "total" beside the records: by default any number or text that spells one.
     std::optional<qint64> (*readTotal)(const QJsonValue &value) = fromJson<qint64>;
@@ -101,6 +108,8 @@ protected:
 
 private:
     void load(int page);
+    /// The records of `data` in a shape that `Paging::shape` takes, or undefined.
+    QJsonValue recordsIn(const QJsonValue &data) const;
     void apply(const Answer &answer, int page);
     void settle(State state);
 

@@ -17,7 +17,7 @@ QString lastWords(const ChatUserInfo &chat)
 
 QVX_MyChatsController::QVX_MyChatsController(Context &context)
     : PeopleListController(context, "互动消息")
-    , m_msgArr(context, MsgPageApi::ChatList,
+    , m_msgArr(context, MsgPageApi::ChatList, Paging::Shape::Array,
                {{"avatar", &ChatUserInfo::from_avatar},
                 {"typeName", &ChatUserInfo::from_nick},
                 {"desc", lastWords},

@@ -6,7 +6,7 @@ namespace fenniq {
 
 QVX_SystemMsgController::QVX_SystemMsgController(Context &context)
     : QVX_BaseViewController(context, "Messages/NoticesPage")
-    , m_notices(context, [](int, int) { return MsgPageApi::SysNotiList(""); },
+    , m_notices(context, [](int, int) { return MsgPageApi::SysNotiList(""); }, Paging::Shape::Member,
                 {{"subject", &SysNotiModel::subject},
                  {"time", &SysNotiModel::updated_at},
                  {"body", [](const SysNotiModel &notice) {

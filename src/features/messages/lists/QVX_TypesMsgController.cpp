@@ -23,7 +23,7 @@ const Type QVX_TypesMsgController::kComments{"评论", MsgPageApi::MyComments, c
 
 QVX_TypesMsgController::QVX_TypesMsgController(Context &context, const Type &type)
     : PeopleListController(context, type.title)
-    , m_msgArr(context, type.request,
+    , m_msgArr(context, type.request, Paging::Shape::Member,
                {{"avatar", &MsgUserModel::avatar},
                 {"typeName", &MsgUserModel::nick},
                 {"desc", type.describe},
