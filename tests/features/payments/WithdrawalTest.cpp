@@ -11,6 +11,22 @@ const QString kAdd = "/app/api/withdraw/create_withdrawal_method";
 const QString kDelete = "/app/api/withdraw/delete_withdrawal_method";
 const QString kNetworks = "/app/api/withdraw/usdt_network";
 const QString kTransfer = "/app/api/withdraw/balance_change_coin";
+const QString kInfo = "/app/api/withdraw/apply_dor_withdrawal_list";
+
+/// The share of the pixels in `area` of `shown` that are near white: about two fifths of a pick mark's box
+/// when it is filled in, an eighth for its ring alone.
+double whiteShare(const QImage &shown, const QRectF &area)
+{
+    const QRect pixels = area.toAlignedRect() & shown.rect();
+    int white = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor colour = shown.pixelColor(x, y);
+            white += std::min({colour.red(), colour.green(), colour.blue()}) > 225;
+        }
+    }
+    return pixels.isEmpty() ? 0 : double(white) / (pixels.width() * pixels.height());
+}
 
 class Withdrawal : public PaymentsJourney {
 protected:
@@ -194,6 +210,44 @@ TEST_F(Withdrawal, ADeletedAccountCannotBeWithdrawnTo)
     app.tap("submit");
     EXPECT_TRUE(app.toasted("没有可用的提现渠道，请去添加"));
     EXPECT_EQ(service.count(kWithdraw), 0);
+}
+
+TEST_F(Withdrawal, TheWaysOpenWithNoneTickedAndADeletedOneLeavesInPlace)
+{
+    addAccounts();
+    service.world()->state<demo::Payouts>().books[service.world()->me().code].accounts.append(
+        {9, PayoutAccount::Usdt, "0xSampleAddress0000000000000000000000009a7c", "ERC20", ""});
+    open();
+    ASSERT_TRUE(app.shows("示例银行（1234）"));
+    app.tap("way");
+    ASSERT_SOON(app.top<QVX_TixianWayController>() && app.count("wayTick") == 3);
+    app.settle();
+    const auto expectNoneTicked = [&] {
+        const QImage shown = app.grab();
+        for (int row = 0; row < app.count("wayTick"); ++row) {
+            SCOPED_TRACE(row);
+            QQuickItem *tick = app.item("wayTick", row);
+            EXPECT_LT(whiteShare(shown, tick->mapRectToScene(tick->boundingRect())), 0.25);
+        }
+    };
+    expectNoneTicked();
+
+    const qsizetype loads = service.count(kInfo);
+    app.tap("删除", 1);
+    ASSERT_SOON(app.count("wayTick") == 2 && app.services().sender.isIdle());
+    app.settle();
+    EXPECT_EQ(sent(kDelete), (QJsonObject{{"type", 3}}));
+    EXPECT_FALSE(app.showsTextContaining("demo-5678"));
+    EXPECT_TRUE(app.showsTextContaining("6200000000001234") && app.showsTextContaining("ERC20"));
+    EXPECT_EQ(service.count(kInfo), loads) << "the list is not asked for again";
+    expectNoneTicked();
+
+    // A picked way is marked while the page leaves.
+    QQuickItem *tick = app.item("wayTick", 1);
+    app.tap("USDT");
+    const QImage leaving = app.grab();
+    EXPECT_GT(whiteShare(leaving, tick->mapRectToScene(tick->boundingRect())), 0.25);
+    ASSERT_SOON(app.top<QVX_TixiController>() && app.shows("ERC20（9a7c）"));
 }
 
 TEST_F(Withdrawal, CommissionBecomesCoinsOnce)

@@ -134,7 +134,7 @@ void QVX_TixiController::addTXWay()
 {
     if (isBusy())
         return;
-    const auto *ways = navigator().push<QVX_TixianWayController>(m_info, wayId());
+    const auto *ways = navigator().push<QVX_TixianWayController>(m_info);
     connect(ways, &QVX_TixianWayController::picked, this, [this](std::optional<qint64> id) {
         m_usdtSign = "$";
         applyWay(id);

@@ -22,23 +22,21 @@ QStringList wayLines(const WithdrawWay &way)
     return lines;
 }
 
-Roles<WithdrawWay> wayRoles(std::optional<qint64> chosenId)
+Roles<WithdrawWay> wayRoles()
 {
     return {
         {"title", [](const WithdrawWay &way) { return way.type ? AccountType::name(way.type) : QString(); }},
         {"icon", [](const WithdrawWay &way) { return AccountType::icon(way.type); }},
         {"lines", wayLines},
-        {"rowHeight", [](const WithdrawWay &way) { return way.type == AccountType::BankCard ? 135 : 115; }},
-        {"chosen", [chosenId](const WithdrawWay &way) { return chosenId && way.id == chosenId; }}};
+        {"rowHeight", [](const WithdrawWay &way) { return way.type == AccountType::BankCard ? 135 : 115; }}};
 }
 
 } // namespace
 
-QVX_TixianWayController::QVX_TixianWayController(Context &context, std::shared_ptr<WithdrawInfo> info,
-                                                 std::optional<qint64> chosenId)
+QVX_TixianWayController::QVX_TixianWayController(Context &context, std::shared_ptr<WithdrawInfo> info)
     : QVX_BaseViewController(context, "Payments/WaysPage")
     , m_info(std::move(info))
-    , m_waysArr(wayRoles(chosenId))
+    , m_waysArr(wayRoles())
 {
     const auto showWays = [this] { m_waysArr.setItems(m_info->figures().dataList); };
     connect(m_info.get(), &WithdrawInfo::changed, this, showWays);
@@ -47,16 +45,20 @@ QVX_TixianWayController::QVX_TixianWayController(Context &context, std::shared_p
 
 void QVX_TixianWayController::pick(int row)
 {
-    if (const WithdrawWay *way = m_waysArr.at(row)) {
-        emit picked(way->id);
-        close();
-    }
+    // The row already marked was handed back when it was marked.
+    const WithdrawWay *way = m_waysArr.at(row);
+    if (!way || row == m_selRow)
+        return;
+    m_selRow = row;
+    emit selRowChanged();
+    emit picked(way->id);
+    close();
 }
 
 void QVX_TixianWayController::deleteWay(int row)
 {
     if (const WithdrawWay *way = m_waysArr.at(row))
-        m_info->deleteWay(*way, this);
+        m_info->deleteWay(*way, row, this);
 }
 
 void QVX_TixianWayController::addAccount()

@@ -12,12 +12,14 @@ class QVX_TixianWayController : public fenniq::QVX_BaseViewController {
     QML_ELEMENT
     QML_UNCREATABLE("Opened by the withdrawal page")
     Q_PROPERTY(fenniq::ListModelBase *waysArr READ waysArr CONSTANT)
+    /// The row marked as picked, or -1: none, until the user picks one.
+    Q_PROPERTY(int selRow READ selRow NOTIFY selRowChanged)
 
 public:
-    QVX_TixianWayController(Context &context, std::shared_ptr<WithdrawInfo> info,
-                            std::optional<qint64> chosenId);
+    QVX_TixianWayController(Context &context, std::shared_ptr<WithdrawInfo> info);
 
     ListModelBase *waysArr() { return &m_waysArr; }
+    int selRow() const { return m_selRow; }
 
     Q_INVOKABLE void pick(int row);
     Q_INVOKABLE void deleteWay(int row);
@@ -26,12 +28,14 @@ public:
 
 signals:
     void picked(std::optional<qint64> id);
+    void selRowChanged();
 
 private:
     void viewWillAppear() override { m_info->load(); }
 
     const std::shared_ptr<WithdrawInfo> m_info;
     ListModel<WithdrawWay> m_waysArr;
+    int m_selRow = -1;
 };
 
 } // namespace fenniq

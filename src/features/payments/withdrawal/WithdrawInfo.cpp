@@ -19,18 +19,22 @@ void WithdrawInfo::load()
         });
 }
 
-void WithdrawInfo::deleteWay(const WithdrawWay &way, QVX_BaseViewController *page)
+void WithdrawInfo::deleteWay(const WithdrawWay &way, qsizetype row, QVX_BaseViewController *page)
 {
     if (!way.type || m_deleting.isPending())
         return;
     const auto hud = m_context.hud.hold(page, PJProgressHUD::Spinner, "删除中");
-    const auto completion = [this, hud, id = way.id](const Answer &answer) {
+    const auto completion = [this, hud, deleted = std::make_shared<const WithdrawWay>(way),
+                             row](const Answer &answer) {
         if (!acceptOrToast(answer, m_context.toasts))
             return;
-        m_figures.dataList.removeIf([id](const WithdrawWay &other) { return other.id == id; });
+        // A load may have changed the accounts meanwhile: the record goes where it is now, if still there.
+        QList<WithdrawWay> &ways = m_figures.dataList;
+        const qsizetype at = row < ways.size() && ways.at(row) == *deleted ? row : ways.indexOf(*deleted);
+        if (at < 0)
+            return;
+        ways.removeAt(at);
         emit changed();
-        // The request names only a type, so the service alone knows which accounts are left.
-        load();
     };
     m_deleting = m_context.services.sender.send(FindPageApi::DeleteWithDrawWay(*way.type), this, completion);
 }

@@ -35,8 +35,9 @@ public:
 
     /// Voids the load that is under way, whose answer may be out of date.
     void load();
-    /// Shows its progress on `page`.
-    void deleteWay(const WithdrawWay &way, QVX_BaseViewController *page);
+    /// Deletes `way`, the record at `row` of the accounts, and shows its progress on `page`. Once the service
+    /// has deleted it, the record leaves the accounts in place, and nothing is asked again.
+    void deleteWay(const WithdrawWay &way, qsizetype row, QVX_BaseViewController *page);
 
 signals:
     void changed();

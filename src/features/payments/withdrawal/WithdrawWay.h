@@ -37,6 +37,8 @@ struct WithdrawWay {
     std::optional<QString> username;
 
     FENNIQ_FIELDS(id, type, low_withdraw, withdraw, bank, account, username)
+
+    bool operator==(const WithdrawWay &) const = default;
 };
 
 } // namespace fenniq

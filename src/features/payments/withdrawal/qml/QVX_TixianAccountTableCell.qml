@@ -11,7 +11,8 @@ Pressable {
     required property string title
     required property string icon
     required property var lines
-    required property bool chosen
+    // The pick mark.
+    property bool chosen: false
     required property int rowHeight
 
     signal deleteClicked
@@ -68,6 +69,7 @@ Pressable {
                 }
 
                 Icon {
+                    objectName: "wayTick"
                     name: root.chosen ? "checkOn" : "checkOff"
                     size: 22
                 }

@@ -66,6 +66,7 @@ Page {
 
                 QVX_TixianAccountTableCell {
                     width: column.width
+                    chosen: index === root.controller.selRow
                     onClicked: root.controller.pick(index)
                     onDeleteClicked: root.controller.deleteWay(index)
                 }
