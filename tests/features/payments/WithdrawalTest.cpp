@@ -267,7 +267,9 @@ TEST_F(Withdrawal, CommissionBecomesCoinsOnce)
     ASSERT_SOON(service.count(kTransfer) > 0);
     service.faults().release();
     ASSERT_SOON(app.toasted("提现成功，去钱包查看吧", ToastKind::Success));
-    app.tap("确认转入");
+    app.settle();
+    EXPECT_EQ(app.textOf("amount"), "1005") << "nothing else changes after a transfer";
+    EXPECT_TRUE(app.shows("可提余额：12885.0"));
     app.tap("转金币记录");
     // A commission that is no whole number leaves its column as a new row shows it.
     ASSERT_SOON(app.shows("0.00") && app.shows("+1005"));

@@ -47,8 +47,6 @@ void QVX_WithDrawCoinController::confirm()
         if (!acceptOrToast(answer, context().toasts))
             return;
         showToast(ToastKind::Success, "提现成功，去钱包查看吧");
-        // Or the second half of a double tap would repeat a transfer that was answered quickly.
-        setAmount({});
     };
     transact(FindPageApi::WithDrawCoin(amount), completion, std::nullopt);
 }
