@@ -21,6 +21,7 @@ namespace fenniq::test {
 namespace {
 
 constexpr auto kLikes = "/app/api/video/like/list";
+constexpr auto kFollows = "/app/api/relation/follow/user/pages";
 
 class AccountPage : public AccountJourney {
 protected:
@@ -239,17 +240,27 @@ TEST_F(AccountPage, FollowsLeadToTheAuthor)
     openAccount();
     app.tap("关注");
     ASSERT_SOON(app.shows(nick));
+    app.settle();
+    const auto firstPages = [&] {
+        return std::ranges::count_if(service.requests(kFollows),
+                                     [](const auto &request) { return request.parameters["page"] == 1; });
+    };
+    EXPECT_EQ(firstPages(), 1);
+    EXPECT_EQ(lastParameters(kFollows),
+              (QJsonObject{{"page", 1}, {"page_size", 20}, {"user_code", app.userCode()}}));
     app.screenshot("follows");
     app.tap(nick);
     ASSERT_SOON(service.count("/app/api/user/data") == 1);
     EXPECT_EQ(lastParameters("/app/api/user/data")["code"], "DEMO01");
+    app.tap("back");
+    app.settle();
+    EXPECT_EQ(service.count(kFollows), 1) << "coming back asks for nothing";
 }
 
 TEST_F(AccountPage, OnlyAFollowedUserWhoseCodeIsATextCanBeOpened)
 {
     const QJsonArray users{QJsonObject{{"user_code", 5}, {"nick", "数字号"}, {"video_count", 12}}};
-    service.faults().once("/app/api/relation/follow/user/pages",
-                          demo::Fault::data(QJsonObject{{"data", users}}));
+    service.faults().once(kFollows, demo::Fault::data(QJsonObject{{"data", users}}));
     openAccount();
     app.tap("关注");
     ASSERT_SOON(app.shows("数字号") && app.shows("共12个视频"));
