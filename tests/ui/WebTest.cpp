@@ -70,6 +70,40 @@ TEST_F(Web, TheBarKeepsTheCallersTitleUntilTheDocumentNamesItself)
     app.screenshot("web-titled");
 }
 
+TEST_F(Web, AnAddressInAnyOfItsFormsIsNoTitle)
+{
+    // Nothing is loaded: the titles are those an engine may report for these addresses.
+    app.navigator().push(route::Web{QUrl("ftp://nowhere.example/"), "在线客服"});
+    auto *page = app.top<WebKitController>();
+    ASSERT_TRUE(page);
+    const struct {
+        const char *title;
+        const char *url;
+        bool titled; // Otherwise the bar keeps its title while loading, and shows none once loaded.
+    } cases[] = {
+        {"https://h.example", "https://h.example/", false},
+        {"https://h.example:8443", "https://h.example:8443/", false},
+        {"h.example/help?from=Mine", "https://h.example/help?from=Mine", false},
+        {"h.example:8080/x", "http://h.example:8080/x", false},
+        {"h.example/", "https://user:secret@h.example/", false},
+        {"H.EXAMPLE", "https://h.example/", false},
+        {"  ", "https://h.example/", false},
+        {"", "https://h.example/", false},
+        {"客服小助手", "https://h.example/", true},
+        {"h.example 帮助中心", "https://h.example/", true},
+        {"帮助", "https://other.example/h.example", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.title) + " at " + c.url);
+        const QUrl url(c.url);
+        page->takeDocumentTitle("先前", url, false);
+        page->takeDocumentTitle(c.title, url, true);
+        EXPECT_EQ(page->title(), c.titled ? c.title : "先前");
+        page->takeDocumentTitle(c.title, url, false);
+        EXPECT_EQ(page->title(), c.titled ? c.title : "");
+    }
+}
+
 TEST_F(Web, APageStaysOnTheWebAndOpensNoWindow)
 {
     app.navigator().push(route::Web{QUrl("file:///etc/hostname")});
