@@ -16,13 +16,21 @@ Fault pageOf(std::initializer_list<int> ids)
     return Fault::data(QJsonObject{{"data", records}, {"total", 99}});
 }
 
+/// A row of the list, which is one of the author's works, known by its id.
+struct Work {
+    qint64 id = 0;
+
+    bool operator==(const Work &) const = default;
+};
+
 class PagedLists : public Journey {
 protected:
     void SetUp() override { app.start(); }
 
-    PagedList<HomeVideoModel> &make(Paging paging = {.pageSize = 2})
+    PagedList<Work> &make(Paging paging = {.pageSize = 2})
     {
-        return list.emplace(app.context(), works(std::move(paging)), videoTileRoles());
+        return list.emplace(app.context(), works(std::move(paging)), Roles<Work>{{"id", &Work::id}},
+                            [](const QJsonValue &record) { return Work{record["id"].toInteger()}; });
     }
     /// Lets the request under way finish.
     bool settles()
@@ -37,8 +45,8 @@ protected:
     QList<qint64> ids() const
     {
         QList<qint64> ids;
-        for (const HomeVideoModel &video : list->items())
-            ids.append(*video.id);
+        for (const Work &work : list->items())
+            ids.append(work.id);
         return ids;
     }
     QList<int> pagesAsked() const
@@ -49,7 +57,7 @@ protected:
         return pages;
     }
 
-    std::optional<PagedList<HomeVideoModel>> list;
+    std::optional<PagedList<Work>> list;
 };
 
 TEST_F(PagedLists, AFailedPageIsAskedForAgainAndAShortOneEndsTheList)
@@ -97,7 +105,7 @@ TEST_F(PagedLists, ARefreshVoidsAnOlderAnswerAndAFailedOneKeepsThePlace)
 
 TEST_F(PagedLists, TheLastPageAskedForAgainTakesThePlaceOfItsRows)
 {
-    answer({pageOf({1, 2}), pageOf({3}), pageOf({3, 4}), Fault::drop(), pageOf({})});
+    answer({pageOf({1, 2}), pageOf({3})});
     make().reloadLastPage();
     ASSERT_TRUE(settles());
     list->loadMore();
@@ -105,16 +113,24 @@ TEST_F(PagedLists, TheLastPageAskedForAgainTakesThePlaceOfItsRows)
     EXPECT_TRUE(list->atEnd());
 
     const struct {
+        Fault page;
         QList<qint64> ids;
         bool atEnd;
-    } reloads[] = {{{1, 2, 3, 4}, false}, {{1, 2, 3, 4}, false}, {{1, 2}, true}};
-    for (const auto &[ids, atEnd] : reloads) {
+    } reloads[] = {
+        {pageOf({3, 4}), {1, 2, 3, 4}, false},
+        {Fault::drop(), {1, 2, 3, 4}, false},
+        {pageOf({}), {1, 2}, true},
+        // A row that has come first since pushed the last of the page before onto this one.
+        {pageOf({2, 3}), {1, 2, 3}, false},
+    };
+    for (const auto &[page, ids, atEnd] : reloads) {
+        answer({page});
         list->reloadLastPage();
         ASSERT_TRUE(settles());
         EXPECT_EQ(this->ids(), ids);
         EXPECT_EQ(list->atEnd(), atEnd);
     }
-    EXPECT_EQ(pagesAsked(), QList({1, 2, 2, 2, 2}));
+    EXPECT_EQ(pagesAsked(), QList({1, 2, 2, 2, 2, 2}));
 }
 
 TEST_F(PagedLists, AFailureLeavesTheEmptyViewAsTheOptionSays)

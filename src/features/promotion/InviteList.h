@@ -4,9 +4,12 @@
 
 namespace fenniq {
 
+/// An invited user, who has no id: two records that are equal throughout are the same user.
 struct Invitee {
     std::optional<QString> created_at;
     std::optional<QString> nick;
+
+    bool operator==(const Invitee &) const = default;
 };
 
 /// The users whom this account has invited, with the roles "date" and "nick".

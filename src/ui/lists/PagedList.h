@@ -22,8 +22,14 @@ public:
     {
     }
 
+    /// Asks again for the last page that came, for a list that is shown again and may have grown since.
+    /// Its answer takes the place of that page's rows, less the records equal to a row before them, so that
+    /// a row shows once also when the rows that come first have grown and pushed it onto the page. Before any
+    /// page it refreshes.
+    void reloadLastPage() requires std::equality_comparable<T> { PagedListBase::reloadLastPage(); }
+
 private:
-    void takeRecords(const QJsonArray &records, int from) override
+    void takeRecords(const QJsonArray &records, int from, bool again) override
     {
         QList<T> items;
         for (const QJsonValue record : records) {
@@ -32,10 +38,16 @@ private:
             else if (this->paging().misread == Paging::Misread::DropPage)
                 return;
         }
-        if (from >= this->count())
+        const QList<T> kept = this->items().first(std::min<qsizetype>(from, this->count()));
+        // Only `reloadLastPage` asks for a page again, and only of a T that compares.
+        if constexpr (std::equality_comparable<T>) {
+            if (again)
+                items.removeIf([&](const T &item) { return kept.contains(item); });
+        }
+        if (kept.size() == this->count())
             this->append(items);
         else
-            this->setItems(this->items().first(from) + items);
+            this->setItems(kept + items);
     }
 
     Reader m_reader;

@@ -49,7 +49,7 @@ void PagedListBase::reset()
     m_atEnd = false;
     m_showsEmptyView = false;
     m_total = -1;
-    takeRecords({}, 0);
+    takeRecords({}, 0, false);
     emit totalChanged();
     settle(Unasked);
 }
@@ -80,13 +80,12 @@ void PagedListBase::apply(const Answer &answer, int page)
         // Records that can't be read still count: they say nothing about the end of the list.
         const qsizetype size = records.toArray().size();
         // A page asked for again replaces its rows; any other comes after the rows there are.
-        m_lastPageStart = page == 1               ? 0
-                          : page == m_loadedPages ? std::min(m_lastPageStart, count())
-                                                  : count();
+        const bool again = page > 1 && page == m_loadedPages;
+        m_lastPageStart = page == 1 ? 0 : again ? std::min(m_lastPageStart, count()) : count();
         m_loadedPages = page;
         m_atEnd = m_paging.end == Paging::End::FirstPage
                   || (m_paging.end == Paging::End::ShortPage && size < m_paging.pageSize);
-        takeRecords(records.toArray(), m_lastPageStart);
+        takeRecords(records.toArray(), m_lastPageStart, again);
         if (const auto total = m_paging.readTotal(answer.data["total"]); total && total != m_total) {
             m_total = *total;
             emit totalChanged();

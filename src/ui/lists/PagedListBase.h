@@ -85,10 +85,6 @@ public:
     Q_INVOKABLE void loadIfEmpty();
     /// Asks for the next page, unless the list has ended or is loading.
     Q_INVOKABLE void loadMore();
-    /// Asks again for the last page that came, whose answer takes the place of that page's rows, so that none
-    /// shows twice: for a list that is shown again and may have grown at its end. Before any page it
-    /// refreshes.
-    void reloadLastPage();
     /// `loadMore`, then `done` once nothing is loading any more, whatever came of it.
     void loadMore(std::function<void()> done);
     /// Forgets the rows and the request under way, as for another keyword or account.
@@ -103,8 +99,12 @@ signals:
 
 protected:
     const Paging &paging() const { return m_paging; }
-    /// The records take the place of the rows from `from` on.
-    virtual void takeRecords(const QJsonArray &records, int from) = 0;
+    /// Asks again for the last page that came, whose records then take the place of that page's rows; before
+    /// any page it refreshes. See `PagedList::reloadLastPage`.
+    void reloadLastPage();
+    /// The records take the place of the rows from `from` on. Of a page asked for `again`, the records equal
+    /// to a row before `from` are left out: rows that came first since have pushed that row onto the page.
+    virtual void takeRecords(const QJsonArray &records, int from, bool again) = 0;
 
 private:
     void load(int page);

@@ -131,12 +131,26 @@ TEST_F(SharePage, InviteRecordsKeepTheirRowsAndPageFromOneShowingToTheNext)
     EXPECT_TRUE(app.shows("晚风（示例1）"));
     EXPECT_FALSE(app.shows("还没有邀请到好友"));
 
+    // A newcomer goes first and moves every row on by one: the page that comes again starts with a row
+    // shown before, which still shows once. The newcomer comes with the first page.
+    demo::Account &newcomer = service.world()->accountOfDevice("newcomer's phone");
+    newcomer.nick = "新朋友";
+    newcomer.parentCode = service.world()->me().code;
+    showAgain(5);
+    EXPECT_EQ(invitePagesAsked().last(), 2);
+    EXPECT_TRUE(areSamples(nicks(), 25)) << nicks().join(' ').toStdString();
+    EXPECT_TRUE(showsAsItIs(app, "inviteRecords"));
+    app.drag("inviteRecords", {0, 300});
+    ASSERT_SOON(service.count(kInvites) == 6 && app.shows("新朋友"));
+    EXPECT_EQ(nicks().value(0), "新朋友");
+    EXPECT_TRUE(areSamples(nicks().mid(1), 19)) << nicks().join(' ').toStdString();
+
     // Another account's invitees start from the first page.
     app.services().userModel.edit([](UserInfoModel &user) { user.code = "OTHER1"; });
     service.world()->me().otherInvitees = 1;
-    showAgain(5);
+    showAgain(7);
     EXPECT_EQ(invitePagesAsked().last(), 1);
-    EXPECT_TRUE(areSamples(nicks(), 1));
+    EXPECT_TRUE(areSamples(nicks().mid(1), 1)) << nicks().join(' ').toStdString();
 }
 
 TEST_F(SharePage, TheTipsComeFromTheirOwnHostAndNeverFromTheLine)

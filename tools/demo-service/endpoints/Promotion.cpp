@@ -35,18 +35,30 @@ Run &runOf(Call &call)
     return run;
 }
 
+/// When the invitees joined, fixed once seen, so that a page asked for again brings the same records.
+struct Joinings {
+    QDateTime samplesBefore = QDateTime::currentDateTimeUtc();
+    QHash<QString, QDateTime> byAccount;
+};
+
 /// Newest first: the accounts that bound the caller's code, then the samples.
 QJsonArray invitees(Call &call)
 {
     static const QStringList names{"晚风", "青柠", "小鹿", "山月", "海盐", "松果", "云朵"};
+    Joinings &joinings = call.world.state<Joinings>();
     QJsonArray list;
     for (const Account &account : call.world.accounts) {
-        if (account.parentCode == call.me().code)
-            list.prepend(QJsonObject{{"nick", account.nick}, {"created_at", serverTime()}});
+        if (account.parentCode != call.me().code)
+            continue;
+        if (!joinings.byAccount.contains(account.code))
+            joinings.byAccount.insert(account.code, QDateTime::currentDateTimeUtc());
+        list.prepend(QJsonObject{{"nick", account.nick},
+                                 {"created_at", serverTime(joinings.byAccount[account.code])}});
     }
     for (int i = 0; i < call.me().otherInvitees; ++i) {
+        const QDateTime joined = joinings.samplesBefore.addSecs(-60 * ((i + 1) * kMinutesADay * 2 / 3));
         list.append(QJsonObject{{"nick", QString("%1（示例%2）").arg(names[i % names.size()]).arg(i + 1)},
-                                {"created_at", serverTime(minutesAgo((i + 1) * kMinutesADay * 2 / 3))}});
+                                {"created_at", serverTime(joined)}});
     }
     return list;
 }

@@ -17,7 +17,7 @@ public:
     }
 
 private:
-    void takeRecords(const QJsonArray &records, int) override
+    void takeRecords(const QJsonArray &records, int, bool) override
     {
         if (const QList<T> read = listFromJson<T>(records); read.size() == records.size())
             this->setItems(read);

@@ -19,7 +19,9 @@ void InviteRecords::reopen()
         m_list.reset();
         m_account = account;
     }
-    // The page comes whole again, in place of the rows it brought before, which may since have grown.
+    // The page comes whole again, in place of the rows it brought before. Invitees come newest first, so one
+    // who is new moves the rows on, and the page may start with a row already shown: that row stays where it
+    // was, and the newcomer shows after a pull-to-refresh.
     m_list.reloadLastPage();
 }
 
