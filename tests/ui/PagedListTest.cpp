@@ -131,6 +131,14 @@ TEST_F(PagedLists, TheLastPageAskedForAgainTakesThePlaceOfItsRows)
         EXPECT_EQ(list->atEnd(), atEnd);
     }
     EXPECT_EQ(pagesAsked(), QList({1, 2, 2, 2, 2, 2}));
+
+    // The page under way is as fresh as any other: a reload leaves it to come.
+    answer({pageOf({0, 1})});
+    list->refresh();
+    list->reloadLastPage();
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(ids(), QList<qint64>({0, 1}));
+    EXPECT_EQ(pagesAsked(), QList({1, 2, 2, 2, 2, 2, 1}));
 }
 
 TEST_F(PagedLists, AFailureLeavesTheEmptyViewAsTheOptionSays)

@@ -25,7 +25,8 @@ public:
     /// Asks again for the last page that came, for a list that is shown again and may have grown since.
     /// Its answer takes the place of that page's rows, less the records equal to a row before them, so that
     /// a row shows once also when the rows that come first have grown and pushed it onto the page. Before any
-    /// page it refreshes.
+    /// page it refreshes. While a page is loading it does nothing: the answer to come is as fresh, and lands
+    /// as it would have.
     void reloadLastPage() requires std::equality_comparable<T> { PagedListBase::reloadLastPage(); }
 
 private:

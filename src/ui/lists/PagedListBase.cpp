@@ -29,7 +29,8 @@ void PagedListBase::loadMore()
 
 void PagedListBase::reloadLastPage()
 {
-    load(std::max(m_loadedPages, 1));
+    if (!isLoading())
+        load(std::max(m_loadedPages, 1));
 }
 
 void PagedListBase::loadMore(std::function<void()> done)

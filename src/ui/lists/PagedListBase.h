@@ -100,7 +100,7 @@ signals:
 protected:
     const Paging &paging() const { return m_paging; }
     /// Asks again for the last page that came, whose records then take the place of that page's rows; before
-    /// any page it refreshes. See `PagedList::reloadLastPage`.
+    /// any page it refreshes, and while a page is loading it does nothing. See `PagedList::reloadLastPage`.
     void reloadLastPage();
     /// The records take the place of the rows from `from` on. Of a page asked for `again`, the records equal
     /// to a row before `from` are left out: rows that came first since have pushed that row onto the page.

@@ -153,6 +153,34 @@ TEST_F(SharePage, InviteRecordsKeepTheirRowsAndPageFromOneShowingToTheNext)
     EXPECT_TRUE(areSamples(nicks().mid(1), 1)) << nicks().join(' ').toStdString();
 }
 
+TEST_F(SharePage, InviteRecordsShownAgainWaitForThePageUnderWay)
+{
+    app.navigator().push(route::ShareProfit{});
+    app.tap("邀请记录");
+    ASSERT_SOON(app.shows("晚风（示例1）") && !app.showsHud());
+    const auto closeWhileRefreshing = [&](Fault answer, qsizetype request) {
+        answer.held = true;
+        service.faults().once(kInvites, answer);
+        app.drag("inviteRecords", {0, 300});
+        ASSERT_SOON(service.count(kInvites) == request);
+        app.tap("close");
+        ASSERT_SOON(!app.shows("inviteRecords"));
+    };
+
+    // The pull-to-refresh still under way brings the rows: the spinner waits for it, and goes with it.
+    closeWhileRefreshing(Fault::data(parseJson(R"({"total": 1, "data": [{"nick": "甲"}]})")), 2);
+    app.tap("邀请记录");
+    ASSERT_SOON(app.shows("inviteRecords") && app.showsHud());
+    app.settle();
+    EXPECT_EQ(service.count(kInvites), 2);
+    service.faults().release();
+    ASSERT_SOON(!app.showsHud() && app.shows("甲"));
+    EXPECT_FALSE(app.shows("晚风（示例1）"));
+    EXPECT_TRUE(showsAsItIs(app, "inviteRecords"));
+    EXPECT_EQ(invitePagesAsked(), QList<int>({1, 1}));
+    EXPECT_EQ(app.services().userModel.user().invite, 1);
+}
+
 TEST_F(SharePage, TheTipsComeFromTheirOwnHostAndNeverFromTheLine)
 {
     app.navigator().push(route::ShareProfit{});

@@ -13,7 +13,8 @@ public:
     explicit InviteRecords(Context &context);
 
     InviteList &list() { return m_list; }
-    /// For another showing: asks again for the last page reached, or starts afresh for another account.
+    /// For another showing: asks again for the last page reached, unless a page is still on its way, or
+    /// starts afresh for another account.
     void reopen();
 
 private:
