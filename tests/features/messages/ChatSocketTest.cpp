@@ -62,7 +62,7 @@ TEST_F(ChatSocket, FollowsAChangeOfAccount)
 {
     socket.start();
     ASSERT_SOON(logins() == 1);
-    signInAs("DEMO03");
+    EXPECT_TRUE(app.signInAs("DEMO03"));
 
     EXPECT_FALSE(socket.checkConnection());
     ASSERT_SOON(server.online() == QStringList{"DEMO03"});

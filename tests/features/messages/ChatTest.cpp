@@ -309,7 +309,7 @@ TEST_F(Chat, AfterAChangeOfAccountTheNewOneSpeaksAndPays)
     app.tap("back");
 
     service.world()->account("DEMO03")->coins = 10;
-    signInAs("DEMO03");
+    EXPECT_TRUE(app.signInAs("DEMO03"));
     app.services().session.refreshUserInfo();
     ASSERT_SOON(app.userCode() == "DEMO03");
 

@@ -153,8 +153,9 @@ TEST_F(SharePage, InviteRecordsKeepTheirRowsAndPageFromOneShowingToTheNext)
     EXPECT_TRUE(areSamples(nicks().mid(1), 1)) << nicks().join(' ').toStdString();
 }
 
-TEST_F(SharePage, InviteRecordsShownAgainWaitForThePageUnderWay)
+TEST_F(SharePage, InviteRecordsShownAgainWaitForThePageUnderWayAndDropAnotherAccounts)
 {
+    using namespace std::chrono_literals;
     app.navigator().push(route::ShareProfit{});
     app.tap("邀请记录");
     ASSERT_SOON(app.shows("晚风（示例1）") && !app.showsHud());
@@ -179,6 +180,22 @@ TEST_F(SharePage, InviteRecordsShownAgainWaitForThePageUnderWay)
     EXPECT_TRUE(showsAsItIs(app, "inviteRecords"));
     EXPECT_EQ(invitePagesAsked(), QList<int>({1, 1}));
     EXPECT_EQ(app.services().userModel.user().invite, 1);
+
+    // An answer that comes after another account has signed in is the previous one's, and counts for nobody.
+    closeWhileRefreshing(Fault::data(parseJson(R"({"total": 7, "data": []})")), 3);
+    demo::Account &other = service.world()->accountOfDevice("another phone");
+    other.otherInvitees = 2;
+    EXPECT_TRUE(app.signInAs(other.code));
+    app.services().session.refreshUserInfo();
+    ASSERT_SOON(app.userCode() == other.code);
+    ASSERT_EQ(app.services().userModel.user().invite, 2);
+    service.faults().release();
+    EXPECT_FALSE(waitUntil([&] { return app.services().userModel.user().invite != 2; }, 500ms));
+
+    app.tap("邀请记录");
+    ASSERT_SOON(app.shows("青柠（示例2）") && !app.showsHud());
+    EXPECT_FALSE(app.shows("甲"));
+    EXPECT_EQ(invitePagesAsked().last(), 1);
 }
 
 TEST_F(SharePage, TheTipsComeFromTheirOwnHostAndNeverFromTheLine)

@@ -106,6 +106,14 @@ QString Client::userCode() const
     return services().userModel.user().code;
 }
 
+bool Client::signInAs(const QString &accountCode)
+{
+    Session &session = services().session;
+    m_service.world()->devices[session.deviceCode()] = accountCode;
+    const QString token = m_service.world()->issueToken(session.deviceCode());
+    return session.applySignIn({.auth = AuthConfig{.token = token}});
+}
+
 bool Client::toasted(const QString &text, std::optional<ToastKind> kind) const
 {
     return std::ranges::any_of(toasts, [&](const auto &toast) {

@@ -32,6 +32,9 @@ public:
     QString profile() const { return m_profile.path(); }
     /// The signed-in account's code.
     QString userCode() const;
+    /// Signs this device in to that account of the demo world, as a sign-in does, but without asking for
+    /// the account's record. False when the session refuses the token.
+    [[nodiscard]] bool signInAs(const QString &accountCode);
 
     /// The topmost page, sheet or alert if it is of that class, else null.
     template <class Page>

@@ -11,14 +11,26 @@ InviteRecords::InviteRecords(Context &context)
                      m_context.services.userModel.edit([&](UserInfoModel &user) { user.invite = total; });
              }})
 {
+    // Another account's record comes after its sign-in: from then on, what the list holds or still waits for
+    // is the previous account's, and its count would land in the new record.
+    QObject::connect(&context.services.session, &Session::userInfoChanged, &m_list,
+                     [this] { followAccount(); });
+}
+
+void InviteRecords::followAccount()
+{
+    const QString account = m_context.services.userModel.user().code;
+    if (account == m_account)
+        return;
+    // Rows asked for before any record came are the ones of the account whose record it is.
+    if (!m_account.isEmpty())
+        m_list.reset();
+    m_account = account;
 }
 
 void InviteRecords::reopen()
 {
-    if (const QString account = m_context.services.userModel.user().code; account != m_account) {
-        m_list.reset();
-        m_account = account;
-    }
+    followAccount();
     // The page comes whole again, in place of the rows it brought before. Invitees come newest first, so one
     // who is new moves the rows on, and the page may start with a row already shown: that row stays where it
     // was, and the newcomer shows after a pull-to-refresh.

@@ -7,7 +7,8 @@ namespace fenniq {
 
 /// The invited users, kept for the whole run (`context.shared<InviteRecords>()`), so that the pop-up shows
 /// the same rows each time and goes on from the page it had reached. Every answer, also one that comes after
-/// the pop-up has closed, brings the count in the user's record up to date.
+/// the pop-up has closed, brings the count in the user's record up to date, as long as the same account is
+/// signed in: another account's record makes the list start afresh.
 class InviteRecords {
 public:
     explicit InviteRecords(Context &context);
@@ -18,6 +19,9 @@ public:
     void reopen();
 
 private:
+    /// Starts afresh when the user's record is another account's than the one whose rows the list holds.
+    void followAccount();
+
     Context &m_context;
     InviteList m_list;
     QString m_account; ///< Whose rows the list holds.
