@@ -22,7 +22,8 @@ class PromotionBanner : public QObject {
 public:
     /// What a list without items does to the pictures. Taps always follow the last list.
     enum class WithoutItems {
-        KeepPictures, ///< They stay as they are, the built-in one too.
+        KeepPictures, ///< The service's pictures stay as they are. Until one shows, the built-in one
+                      ///< stands for a missing list, which is when its tap leads to sharing.
         ShowNone,     ///< The service's pictures go, and for want of any list the built-in one shows.
     };
 

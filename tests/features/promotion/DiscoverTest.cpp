@@ -7,7 +7,27 @@
 namespace fenniq::test {
 namespace {
 
-using Discover = PromotionJourney;
+class Discover : public PromotionJourney {
+protected:
+    /// What the window shows of the banner, once it has stayed the same for a while.
+    QImage bannerPixels()
+    {
+        QImage shown;
+        QElapsedTimer unchanged;
+        EXPECT_TRUE(waitUntil([&] {
+            app.settle();
+            const QQuickItem *banner = app.item("banner");
+            const qreal scale = app.window().devicePixelRatio();
+            const QRectF area(banner->mapToScene({0, 0}) * scale, banner->size() * scale);
+            if (const QImage now = app.grab().copy(area.toRect()); now != shown || !unchanged.isValid()) {
+                shown = now;
+                unchanged.start();
+            }
+            return unchanged.hasExpired(500);
+        }));
+        return shown;
+    }
+};
 
 TEST_F(Discover, ShowsTheEarningsAndRatesAndLeadsToEachEntry)
 {
@@ -59,24 +79,6 @@ TEST_F(Discover, ReloadsOnAPullAndForANewAccountButKeepsItsFiguresWhenRefused)
 
 TEST_F(Discover, AnAnswerWithoutBannerItemsLeavesTheBannerAsItWas)
 {
-    // What the window shows of the banner, once it has stayed the same for a while.
-    const auto bannerPixels = [&] {
-        QImage shown;
-        QElapsedTimer unchanged;
-        EXPECT_TRUE(waitUntil([&] {
-            app.settle();
-            const QQuickItem *banner = app.item("banner");
-            const qreal scale = app.window().devicePixelRatio();
-            const QRectF area(banner->mapToScene({0, 0}) * scale, banner->size() * scale);
-            if (const QImage now = app.grab().copy(area.toRect()); now != shown || !unchanged.isValid()) {
-                shown = now;
-                unchanged.start();
-            }
-            return unchanged.hasExpired(500);
-        }));
-        return shown;
-    };
-
     Fault first = Fault::data(parseJson(R"({"ads1": [{"scheme": "buyvip://"}], "balance": 6})"));
     first.held = true;
     service.faults().once(kHome, first);
@@ -99,6 +101,40 @@ TEST_F(Discover, AnAnswerWithoutBannerItemsLeavesTheBannerAsItWas)
     app.tap("banner");
     app.settle();
     EXPECT_EQ(app.navigator().top()->view().fileName(), "DiscoverPage.qml");
+}
+
+TEST_F(Discover, AFirstListWithoutItemsTakesTheInvitationWhoseTapWouldLeadNowhere)
+{
+    const struct {
+        const char *answer;
+        std::function<void()> open;
+        QString shownOnAnswer;
+        QString view;
+    } pages[] = {
+        {R"({"ads1": [], "balance": 6})", [&] { app.navigator().push(route::Discover{}); }, "6元",
+         "DiscoverPage.qml"},
+        {R"({"ads2": [], "task": [{"title": "A", "is_ok": 1}]})",
+         [&] { app.navigator().push(route::TaskCentre{}); }, "task:A", "TaskCentrePage.qml"},
+    };
+    for (const auto &[answer, open, shownOnAnswer, view] : pages) {
+        SCOPED_TRACE(view.toStdString());
+        Fault first = Fault::data(parseJson(answer));
+        first.held = true;
+        service.faults().once(kHome, first);
+        open();
+        ASSERT_SOON(service.count(kHome) == 1);
+        const QImage invitation = bannerPixels();
+        service.faults().release();
+        ASSERT_SOON(app.shows(shownOnAnswer));
+        EXPECT_TRUE(bannerPixels() != invitation) << "the invitation stays after an empty list";
+        app.screenshot("banner-without-items-" + view.section(".", 0, 0));
+        app.tap("banner");
+        app.settle();
+        EXPECT_EQ(app.navigator().top()->view().fileName(), view);
+        app.navigator().back();
+        app.settle();
+        service.forgetRequests();
+    }
 }
 
 TEST_F(Discover, TheAgentPageShowsNoRateUntilTheServiceSendsOne)
