@@ -82,10 +82,11 @@ TEST_F(Notice, ComesUpEasingInEachTimeItIsShownAndGoesAtOnce)
         }
         // The animation may have started up to a frame before or after the show.
         double leastError = INFINITY;
-        for (double shift = -double(kFrame.count()); shift <= double(kFrame.count()); ++shift) {
+        const auto frame = int(kFrame.count());
+        for (int shift = -frame; shift <= frame; ++shift) {
             double error = 0;
             for (const auto &[time, progress] : seen)
-                error = std::max(error, std::abs(progress - easedIn((time + shift) / kSlideTime)));
+                error = std::max(error, std::abs(progress - easedIn((time + double(shift)) / kSlideTime)));
             leastError = std::min(leastError, error);
         }
         EXPECT_LT(leastError, 0.012) << "it comes up from below the window along the ease-in curve in "
