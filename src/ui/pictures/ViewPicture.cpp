@@ -2,6 +2,7 @@
 
 #include "service/pictures/ImageTools.h"
 
+#include <QDebug>
 #include <QQmlEngine>
 #include <QQuickItemGrabResult>
 
@@ -40,19 +41,22 @@ void ViewPicture::take(QQuickItem *item, const QJSValue &done)
     QQmlEngine *engine = item ? qmlEngine(item) : nullptr;
     if (!engine)
         return;
+    const auto hand = [done, engine](const QImage &picture) {
+        if (const QJSValue result = done.call({engine->toScriptValue(QVariant::fromValue(picture))});
+            result.isError())
+            qWarning().noquote() << "A view's picture was not taken in:" << result.toString();
+    };
     const qreal perPoint = item->property("pixelsPerPoint").toReal();
     const qreal scale = perPoint > 0 ? perPoint : 1;
     const QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage((item->size() * scale).toSize());
+    // Without a window to draw in, or a size, there is no picture, and the page says the save failed.
     if (!grab)
-        return;
+        return hand(QImage());
     const qreal radius = item->property("radius").toReal() * scale;
     // The connection keeps the grab until it is ready, or until the item goes.
     QObject::connect(
         grab.data(), &QQuickItemGrabResult::ready, item,
-        [grab, radius, done, engine] {
-            done.call({engine->toScriptValue(QVariant::fromValue(withClearCorners(grab->image(), radius)))});
-        },
-        Qt::SingleShotConnection);
+        [grab, radius, hand] { hand(withClearCorners(grab->image(), radius)); }, Qt::SingleShotConnection);
 }
 
 } // namespace fenniq
