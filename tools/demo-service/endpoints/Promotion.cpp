@@ -45,7 +45,7 @@ struct Joinings {
 QJsonArray invitees(Call &call)
 {
     static const QStringList names{"晚风", "青柠", "小鹿", "山月", "海盐", "松果", "云朵"};
-    Joinings &joinings = call.world.state<Joinings>();
+    auto &joinings = call.world.state<Joinings>();
     QJsonArray list;
     for (const Account &account : call.world.accounts) {
         if (account.parentCode != call.me().code)
