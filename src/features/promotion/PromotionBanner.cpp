@@ -18,10 +18,6 @@ void PromotionBanner::show(const std::optional<QList<VADModel>> &items, qint64 s
         for (const VADModel &item : items.value_or(QList<VADModel>()))
             m_covers.append(item.cover.value_or(QString()));
         m_seconds = qreal(seconds);
-        m_builtIn = !items;
-    } else if (m_covers.isEmpty()) {
-        // No picture of the service's to keep: the invitation shows only where its tap leads to sharing.
-        m_builtIn = !items;
     }
     emit changed();
 }

@@ -16,8 +16,9 @@ class PromotionBanner : public QObject {
     QML_UNCREATABLE("Banners belong to controllers")
     Q_PROPERTY(QStringList covers MEMBER m_covers NOTIFY changed)
     Q_PROPERTY(qreal seconds MEMBER m_seconds NOTIFY changed)
-    /// The banner shows no list of the service's, and so invites the user to share.
-    Q_PROPERTY(bool builtIn MEMBER m_builtIn NOTIFY changed)
+    /// The banner shows no picture of the service's and has no list, so its tap leads to sharing: it invites
+    /// the user to share.
+    Q_PROPERTY(bool builtIn READ isBuiltIn NOTIFY changed)
 
 public:
     /// What a list without items does to the pictures. Taps always follow the last list.
@@ -28,6 +29,8 @@ public:
     };
 
     explicit PromotionBanner(Context &context, WithoutItems withoutItems = WithoutItems::KeepPictures);
+
+    bool isBuiltIn() const { return m_covers.isEmpty() && !m_items; }
 
     void show(const std::optional<QList<VADModel>> &items, qint64 seconds);
     Q_INVOKABLE void openBannerLink(int index);
@@ -41,7 +44,6 @@ private:
     std::optional<QList<VADModel>> m_items;
     QStringList m_covers;
     qreal m_seconds = 0;
-    bool m_builtIn = true;
 };
 
 } // namespace fenniq
