@@ -73,7 +73,7 @@ QtObject {
     readonly property int quick: 120
     readonly property int normal: 220
     readonly property int slow: 300
-    // Easing curves: the control points of one cubic Bézier segment, for Easing.BezierSpline
+    // Easing curves: the control points of one cubic Bézier segment, for Easing.BezierSpline.
     // Slow at first, at full speed at the end.
     readonly property var easeIn: [0.42, 0, 1, 1, 1, 1]
 }

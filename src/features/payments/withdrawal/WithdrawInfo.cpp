@@ -24,6 +24,8 @@ void WithdrawInfo::deleteWay(const WithdrawWay &way, qsizetype row, QVX_BaseView
     if (!way.type || m_deleting.isPending())
         return;
     const auto hud = m_context.hud.hold(page, PJProgressHUD::Spinner, "删除中");
+    // The record is held by a pointer: of a copy in the closure, GCC 12 warns wrongly that its optional texts
+    // may be uninitialised.
     const auto completion = [this, hud, deleted = std::make_shared<const WithdrawWay>(way),
                              row](const Answer &answer) {
         if (!acceptOrToast(answer, m_context.toasts))

@@ -2,9 +2,9 @@ import QtQuick
 import Fenniq.Ui
 
 // The dark plate of toasts and the HUD: an icon or an indicator above a text, any of which may be missing.
-// What is missing takes no room because it has no size, never because it is hidden: a Column hears of a
-// child's `visible` only when that changes what is on screen, so a child hidden while the plate is out of
-// sight would keep its room.
+// What is missing takes no room because it has no size, never because it is hidden: a Column or Row whose
+// children are all hidden while it is out of sight keeps the size it had, and the plate is out of sight between
+// HUDs.
 Rectangle {
     id: root
 
