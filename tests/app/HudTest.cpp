@@ -1,4 +1,5 @@
 #include "features/login/QVX_IDCardAlert.h"
+#include "support/journey/Drawing.h"
 #include "support/journey/Journey.h"
 
 #include <QFontMetricsF>
@@ -20,12 +21,6 @@ std::string describe(QRect rect)
         .toStdString();
 }
 
-int difference(QRgb one, QRgb other)
-{
-    return std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
-                     std::abs(qBlue(one) - qBlue(other))});
-}
-
 // The veil that the toasts lay over the window shades a dark page by less than this; their plate, by more.
 constexpr int kVeil = 12;
 
@@ -38,7 +33,7 @@ QRect drawnBox(const QImage &shownImage, const QImage &groundImage, int threshol
     QRect box;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            if (difference(shown.pixel(x, y), ground.pixel(x, y)) > threshold)
+            if (channelDifference(shown.pixel(x, y), ground.pixel(x, y)) > threshold)
                 box |= QRect(x, y, 1, 1);
         }
     }

@@ -101,6 +101,12 @@ testing::AssertionResult showsAsItIs(Screen &screen, const QString &name)
     return shown;
 }
 
+int channelDifference(QRgb one, QRgb other)
+{
+    return std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                     std::abs(qBlue(one) - qBlue(other))});
+}
+
 testing::AssertionResult showsThroughCorners(const QImage &shown, QQuickItem *item)
 {
     const QImage window = shown.convertToFormat(QImage::Format_RGB32);
@@ -108,11 +114,6 @@ testing::AssertionResult showsThroughCorners(const QImage &shown, QQuickItem *it
     const QRect box = QRectF(item->mapToScene({0, 0}) * scale, item->size() * scale).toAlignedRect();
     // What lies behind may be a video under a veil, which varies a little from pixel to pixel.
     constexpr int kTolerance = 16;
-    const auto alike = [](QRgb one, QRgb other) {
-        return std::abs(qRed(one) - qRed(other)) <= kTolerance
-               && std::abs(qGreen(one) - qGreen(other)) <= kTolerance
-               && std::abs(qBlue(one) - qBlue(other)) <= kTolerance;
-    };
     const std::pair<QPoint, QPoint> corners[] = {{box.topLeft(), {-2, -2}},
                                                  {box.topRight(), {2, -2}},
                                                  {box.bottomLeft(), {-2, 2}},
@@ -120,7 +121,7 @@ testing::AssertionResult showsThroughCorners(const QImage &shown, QQuickItem *it
     for (const auto &[corner, outward] : corners) {
         if (!window.rect().contains(corner + outward))
             return testing::AssertionFailure() << "a corner of the item is not on the window";
-        if (!alike(window.pixel(corner), window.pixel(corner + outward)))
+        if (channelDifference(window.pixel(corner), window.pixel(corner + outward)) > kTolerance)
             return testing::AssertionFailure()
                    << "the window covers the corner at (" << corner.x() << ", " << corner.y() << ")";
     }

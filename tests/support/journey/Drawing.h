@@ -22,6 +22,9 @@ testing::AssertionResult showsAsItIs(const QImage &shown, QQuickItem *item);
 /// The same for the item of that name on the topmost page, once pictures have arrived and fades have ended.
 testing::AssertionResult showsAsItIs(Screen &screen, const QString &name);
 
+/// The most that one colour channel of the two pixels differs by.
+int channelDifference(QRgb one, QRgb other);
+
 /// Whether the window shows what lies behind `item` at its four corners, as a card with round corners
 /// would: each corner pixel as the pixel just beyond it.
 testing::AssertionResult showsThroughCorners(const QImage &shown, QQuickItem *item);
