@@ -119,7 +119,7 @@ private:
     const Paging m_paging;
     State m_state = Unasked;
     int m_loadedPages = 0;
-    int m_askedPage = 0; ///< The page of the last request.
+    int m_askedPage = 0;     ///< The page of the last request.
     int m_lastPageStart = 0; ///< The row where the last page that came begins.
     bool m_atEnd = false;
     bool m_showsEmptyView = false;
