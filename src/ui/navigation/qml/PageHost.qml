@@ -87,7 +87,8 @@ FocusScope {
         y: root.slidesUp ? (1 - root.progress) * height : 0
         width: root.width
         height: root.height
-        visible: !(root.leaving && root.leavesAtOnce)
+        // A leaving view is not drawn once it has gone all the way, while the pile lets it go.
+        visible: !(root.leaving && (root.leavesAtOnce || root.progress === 0))
         opacity: root.pushed || root.slidesUp || item instanceof Popup ? 1 : root.progress
         controller: root.controller
     }
