@@ -102,10 +102,12 @@ void PagedListBase::apply(const Answer &answer, int page)
     } else if (m_paging.refusal == Paging::Refusal::Toast && !answer.failed() && !answer.ok()) {
         m_context.toasts.showToast(ToastKind::Error, answer.message);
     }
-    if (!answer.failed())
-        m_showsEmptyView = true;
-    else if (m_paging.failure != Paging::Failure::KeepsEmptyView)
+    if (!answer.failed()) {
+        if (isPage || m_paging.emptyView == Paging::EmptyView::AnyAnswer)
+            m_showsEmptyView = true;
+    } else if (m_paging.failure != Paging::Failure::KeepsEmptyView) {
         m_showsEmptyView = m_paging.failure == Paging::Failure::ShowsEmptyView;
+    }
     settle(isPage ? Loaded : answer.failed() ? Failed : Refused);
     if (m_paging.onAnswer)
         m_paging.onAnswer(answer, page);

@@ -22,6 +22,8 @@ struct Paging {
     /// What a request that got no answer does to the empty view of an empty list: it leaves the view as it
     /// was, takes it away, or shows it.
     enum class Failure { KeepsEmptyView, HidesEmptyView, ShowsEmptyView };
+    /// Which answers bring the empty view of an empty list up to date: any that came, or only a page.
+    enum class EmptyView { AnyAnswer, PageOnly };
     /// Which shapes of "data" bring a page. An answer of any other shape is refused, and the rows stay.
     enum class Shape {
         Either, ///< An object whose member `recordsKey` is the array of records, or that array itself.
@@ -37,6 +39,7 @@ struct Paging {
     Misread misread = Misread::SkipRecord;
     Failure failure = Failure::KeepsEmptyView;
     Shape shape = Shape::Either;
+    EmptyView emptyView = EmptyView::AnyAnswer;
     /// The member of "data" that holds the records, where `shape` lets it.
     QString recordsKey = "data";
     /// Reads the "total" beside the records: by default any number or text that spells one.

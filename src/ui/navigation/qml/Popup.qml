@@ -12,7 +12,7 @@ Item {
     property int transitionTime: Theme.normal
     // How it comes and goes, as a curve of Theme; the stack's own when empty.
     property var transitionCurve: []
-    // Whole from its first frame, as a view that is simply laid over the window.
+    // At rest in the frame after it is shown; it may still take its time to go.
     property bool arrivesAtOnce: false
     // Gone in the frame after it is closed.
     property bool leavesAtOnce: false
