@@ -21,6 +21,7 @@ Popup {
     Rectangle {
         id: plate
 
+        objectName: "dialogCard"
         anchors.centerIn: parent
         width: root.cardWidth
         height: column.height + 2 * root.padding
