@@ -334,6 +334,27 @@ TEST_F(DrawnInviteRecords, ACardOnTheDarkAlertSweepWithItsTitleColumnsAndRows)
     app.screenshot("invite-records-look");
 }
 
+using DrawnSharePage = PromotionJourney;
+
+TEST_F(DrawnSharePage, TheShareBarHoldsItsTwoPillsOnTheBarColour)
+{
+    app.navigator().push(route::ShareProfit{});
+    ASSERT_SOON(app.shows(app.userCode()));
+    const qreal top = app.window().height() - 80;
+    const QColor copy(213, 105, 95);
+    const QColor save(53, 188, 203);
+    EXPECT_TRUE(look::holds(
+        app,
+        {look::frameOf("shareBar", QRectF(0, top, 390, 80)), look::fillOf("shareBar", QColor(51, 72, 93)),
+         look::frameOf("copyShareLink", QRectF(44, top + 33, 127, 36)),
+         look::colourAt("the copy pill is the accent", QPointF(52, top + 51), copy),
+         look::corners("copyShareLink", 18),
+         look::frameOf("saveSharePoster", QRectF(390 - 44 - 127, top + 33, 127, 36)),
+         look::colourAt("the save pill is the second accent", QPointF(390 - 44 - 127 + 8, top + 51), save),
+         look::corners("saveSharePoster", 18), look::text("复制链接分享", Qt::white, 14, true),
+         look::text("（成功率高）", Qt::white, 12)}));
+}
+
 TEST_F(SharePage, TheTipsComeFromTheirOwnHostAndNeverFromTheLine)
 {
     app.navigator().push(route::ShareProfit{});

@@ -46,7 +46,9 @@ TEST_F(Tasks, RowsAndBannersOpenTheirTargets)
     app.tap("task:A");
     expectAndLeave("BindPhonePage");
 
-    scrollTo("taskList", "task:E");
+    // The rows at the foot, clear of the share bar.
+    app.drag("taskList", {0, -400});
+    app.settle();
     EXPECT_EQ(app.count("taskDone"), 2);
     EXPECT_FALSE(app.shows("task:D"));
     app.tap("task:B"); // A row knows no "share://".
