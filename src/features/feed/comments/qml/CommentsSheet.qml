@@ -80,32 +80,12 @@ Sheet {
             onUserClicked: root.controller.goUserCenter(index)
         }
     }
-    Item {
-        objectName: "noDataView"
+    NoDataView {
         x: Math.round(list.width / 2 - 110)
         y: list.y + 70
-        width: 220
-        height: 300
-        visible: list.count === 0 && root.controller.models.showsEmptyView && root.controller.models.state === PagedListBase.Loaded
-
-        Icon {
-            x: 60
-            width: 100
-            height: 100
-            name: "iocn_kongkong.png"
-        }
-        Label {
-            x: 35
-            y: 112
-            width: 150
-            height: 44
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
-            color: Qt.rgba(1, 1, 1, 0.6)
-            text: "暂无评论，留下自己的印记吧"
-        }
+        large: true
+        list: root.controller.models
+        text: "暂无评论，留下自己的印记吧"
     }
     VideoCommentView {
         id: inputBar
