@@ -14,6 +14,8 @@ Item {
     property var transitionCurve: []
     // Gone in the frame after it is closed.
     property bool leavesAtOnce: false
+    // At rest in the frame after it is shown; it may still take its time to go.
+    property bool arrivesAtOnce: false
     property bool closesOnOutsideTap: true
     property alias dim: scrim.color
     // Otherwise the page is dimmed as long as the pop-up is there.
