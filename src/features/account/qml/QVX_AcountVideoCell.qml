@@ -29,7 +29,6 @@ Pressable {
         radius: 5
     }
     Row {
-        objectName: "likes"
         x: 5
         y: root.height - 5 - height
         height: 20
@@ -39,6 +38,7 @@ Pressable {
             name: "favorIconAcount.png"
         }
         Label {
+            objectName: "likeCount"
             anchors.verticalCenter: parent.verticalCenter
             size: 12
             text: (root.blankFirst ? " " : "") + root.likeText
