@@ -45,7 +45,7 @@ Page {
     }
 
     PagedListView {
-        id: list
+        id: rows
 
         anchors.fill: parent
         model: root.controller.kws
@@ -68,9 +68,9 @@ Page {
         }
 
         AccountEmptyView {
-            view: list
-            count: list.count
-            visible: root.controller.showsEmpty && list.count === 0
+            view: rows
+            count: rows.count
+            visible: root.controller.showsEmpty && rows.count === 0
             offset: 60
             text: "点击更多发现您的口味"
             textAlpha: 0.6
