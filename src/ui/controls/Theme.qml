@@ -2,13 +2,15 @@ pragma Singleton
 import QtQuick
 import Fenniq.Ui
 
-// Every colour, font size, distance and duration of the interface, by name.
+// Every colour, font size, distance and duration of the interface, by name. The colours are the ones that
+// the views are given; a view whose layout is left open takes the nearest of them for its role.
 QtObject {
     // Surfaces, from back to front
     readonly property color background: "#1C0C3D"
-    readonly property color panel: "#25144D"
-    readonly property color card: "#2B1957"
-    readonly property color cardRaised: "#3A2670"
+    readonly property color panel: "#33375D"
+    readonly property color card: "#33375D"
+    readonly property color cardRaised: "#33485D"
+    // Bars and the lines between rows
     readonly property color darkPanel: "#171726"
     readonly property color tabBar: Qt.rgba(51 / 255, 72 / 255, 93 / 255, 0.99)
     readonly property color alertStart: "#470348"
@@ -26,21 +28,32 @@ QtObject {
 
     // Text
     readonly property color text: "#FFFFFF"
-    readonly property color textSecondary: "#C2B7E0"
-    readonly property color textMuted: "#9286B8"
-    readonly property color textOnGold: "#4A2A00"
+    readonly property color textSecondary: "#99FFFFFF"
+    readonly property color textMuted: "#999999"
+    readonly property color textOnGold: "#1C0C3D"
     readonly property color textOnBubble: "#140A2B"
 
-    // Accents
-    readonly property color accent: "#FF3D77"
-    readonly property color accentEnd: "#A855F7"
+    // Accents. A button's sweep runs from the accent to its other end.
+    readonly property color accent: "#D5695F"
+    readonly property color accentEnd: "#35BCCB"
+    readonly property color gradientStart: "#515FEC"
+    readonly property color gradientEnd: "#FE2C55"
     readonly property color accentBlue: "#007BFF"
-    readonly property color link: "#7DB8FF"
-    readonly property color gold: "#FFD37A"
-    readonly property color goldEnd: "#F5A94A"
-    readonly property color success: "#4ADE9B"
-    readonly property color danger: "#FF5C7A"
+    readonly property color link: "#2D86DD"
+    readonly property color gold: "#FDC160"
+    readonly property color goldEnd: "#FFB528"
+    readonly property color success: "#35BCCB"
+    readonly property color danger: "#D5695F"
 
+    // The colours that the views of one area share, beyond those above, each area's between its two lines.
+    // Shell, shared pop-ups, promotion pages and creator:
+    // (the shell's end)
+    // Feed, featured and search:
+    // (the feed's end)
+    // Account and login:
+    // (the account's end)
+    // Membership, payments, discover and messages:
+    // (the payments' end)
     readonly property string fontFamily: "Noto Sans CJK SC"
 
     readonly property int fontTiny: 10

@@ -33,6 +33,12 @@ void PagedListBase::reloadLastPage()
         load(std::max(m_loadedPages, 1));
 }
 
+void PagedListBase::reloadAskedPage()
+{
+    if (!isLoading())
+        load(std::max(m_askedPage, 1));
+}
+
 void PagedListBase::loadMore(std::function<void()> done)
 {
     loadMore();
@@ -46,6 +52,7 @@ void PagedListBase::reset()
 {
     m_request.cancel();
     m_loadedPages = 0;
+    m_askedPage = 0;
     m_lastPageStart = 0;
     m_atEnd = false;
     m_showsEmptyView = false;
@@ -58,6 +65,7 @@ void PagedListBase::reset()
 void PagedListBase::load(int page)
 {
     m_request.cancel();
+    m_askedPage = page;
     m_request = m_context.services.sender.send(m_paging.request(page, m_paging.pageSize), this,
                                                [this, page](const Answer &answer) { apply(answer, page); });
     m_state = page == 1 ? Refreshing : LoadingMore;
@@ -94,10 +102,12 @@ void PagedListBase::apply(const Answer &answer, int page)
     } else if (m_paging.refusal == Paging::Refusal::Toast && !answer.failed() && !answer.ok()) {
         m_context.toasts.showToast(ToastKind::Error, answer.message);
     }
-    if (!answer.failed())
-        m_showsEmptyView = true;
-    else if (m_paging.failure != Paging::Failure::KeepsEmptyView)
+    if (!answer.failed()) {
+        if (isPage || m_paging.emptyView == Paging::EmptyView::AnyAnswer)
+            m_showsEmptyView = true;
+    } else if (m_paging.failure != Paging::Failure::KeepsEmptyView) {
         m_showsEmptyView = m_paging.failure == Paging::Failure::ShowsEmptyView;
+    }
     settle(isPage ? Loaded : answer.failed() ? Failed : Refused);
     if (m_paging.onAnswer)
         m_paging.onAnswer(answer, page);

@@ -22,6 +22,8 @@ struct Paging {
     /// What a request that got no answer does to the empty view of an empty list: it leaves the view as it
     /// was, takes it away, or shows it.
     enum class Failure { KeepsEmptyView, HidesEmptyView, ShowsEmptyView };
+    /// Which answers bring the empty view of an empty list up to date: any that came, or only a page.
+    enum class EmptyView { AnyAnswer, PageOnly };
     /// Which shapes of "data" bring a page. An answer of any other shape is refused, and the rows stay.
     enum class Shape {
         Either, ///< An object whose member `recordsKey` is the array of records, or that array itself.
@@ -37,6 +39,7 @@ struct Paging {
     Misread misread = Misread::SkipRecord;
     Failure failure = Failure::KeepsEmptyView;
     Shape shape = Shape::Either;
+    EmptyView emptyView = EmptyView::AnyAnswer;
     /// The member of "data" that holds the records, where `shape` lets it.
     QString recordsKey = "data";
     /// Reads the "total" beside the records: by default any number or text that spells one.
@@ -102,6 +105,8 @@ protected:
     /// Asks again for the last page that came, whose records then take the place of that page's rows; before
     /// any page it refreshes, and while a page is loading it does nothing. See `PagedList::reloadLastPage`.
     void reloadLastPage();
+    /// Asks again for the page of the last request, whatever came of it. See `PagedList::reloadAskedPage`.
+    void reloadAskedPage();
     /// The records take the place of the rows from `from` on. Of a page asked for `again`, the records equal
     /// to a row before `from` are left out: rows that came first since have pushed that row onto the page.
     virtual void takeRecords(const QJsonArray &records, int from, bool again) = 0;
@@ -117,6 +122,7 @@ private:
     const Paging m_paging;
     State m_state = Unasked;
     int m_loadedPages = 0;
+    int m_askedPage = 0;     ///< The page of the last request.
     int m_lastPageStart = 0; ///< The row where the last page that came begins.
     bool m_atEnd = false;
     bool m_showsEmptyView = false;

@@ -151,6 +151,25 @@ TEST_F(Search, AnEmptyTabSaysSoAndAsksAgainWhenShownAgain)
     }
 }
 
+TEST_F(Search, VideosComeOnlyInsideAnObjectAndABareArrayLeavesTheViewAsItWas)
+{
+    service.faults().once(kVideos, Fault::data(QJsonArray{}));
+    open();
+    searchFor("山");
+    ASSERT_SOON(hits(0).state() == PagedListBase::Refused);
+    EXPECT_FALSE(hits(0).showsEmptyView());
+    EXPECT_FALSE(app.shows("暂无视频，搜搜别的吧"));
+
+    hits(0).refresh();
+    ASSERT_SOON(app.shows("翻过第七座山，刚好赶上日落"));
+    const QJsonObject hit{{"type", "v"}, {"video", QJsonObject{{"id", 1001}, {"title", "数组里的"}}}};
+    service.faults().once(kVideos, Fault::data(QJsonArray{hit}));
+    hits(0).refresh();
+    ASSERT_SOON(hits(0).state() == PagedListBase::Refused);
+    EXPECT_EQ(hits(0).count(), 12);
+    EXPECT_FALSE(app.shows("数组里的"));
+}
+
 TEST_F(Search, ALateAnswerToAnEarlierSearchChangesNothing)
 {
     service.faults().once(kVideos, Fault::hold());

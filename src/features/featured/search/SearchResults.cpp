@@ -54,6 +54,8 @@ QVX_SearchVideoController::QVX_SearchVideoController(Context &context, const QSt
     , m_videos(context,
                {.request = std::bind_front(HomePageApi::SearchVideos, searchKey),
                 .pageSize = 12,
+                .shape = Paging::Shape::Member,
+                .emptyView = Paging::EmptyView::PageOnly,
                 .onAnswer = toastingRefusals()},
                videoTileRoles(), readVideoHit)
 {

@@ -11,6 +11,7 @@ Pressable {
     property real iconSize: 14
     property real maximumWidth: 240
     property color borderColor: "transparent"
+    property color fill: Qt.rgba(0, 0, 0, 0.32)
 
     // In whole pixels, so that its round ends are drawn alike wherever it lies.
     implicitWidth: Math.ceil(Math.min(label.x + label.implicitWidth + 9, maximumWidth))
@@ -19,7 +20,7 @@ Pressable {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: Qt.rgba(0, 0, 0, 0.32)
+        color: root.fill
         border.width: root.borderColor.a > 0 ? 1 : 0
         border.color: root.borderColor
     }

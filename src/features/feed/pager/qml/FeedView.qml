@@ -67,10 +67,8 @@ PageTurner {
         visible: root.feed.loading && (root.count === 0 || root.position > root.count - 1)
     }
 
-    QVX_ErrorView {
-        y: 170
+    FeedEmptyView {
         visible: root.feed.barren
-        picture: "iocn_kongkong.png"
         text: root.emptyText
         buttonText: root.emptyAction
         onClicked: root.emptyActionClicked()

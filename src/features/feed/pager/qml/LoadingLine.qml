@@ -15,7 +15,9 @@ Item {
         to: 1
         duration: 600
         loops: Animation.Infinite
-        easing.type: Easing.InOutQuad
+        // Ease in and out, as a core animation's curve of that name.
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
     }
 
     Rectangle {

@@ -63,52 +63,90 @@ Rectangle {
     }
 
     Item {
+        id: overlay
+
+        // The share item's bottom stands 84 points above the foot of the cell, and higher where the slider's
+        // row would lie under its text.
+        readonly property real shareBottom: height - Math.max(Device.bottomInset + 84, root.bottomInset + controls.barHeight + 7)
+
         anchors.fill: parent
-        anchors.bottomMargin: root.bottomInset + controls.barHeight
         visible: !(root.pager.clearsCellWhileScrubbing && root.pager.player.scrubbing)
 
         FeedCaption {
-            x: Theme.gap
-            anchors.bottom: parent.bottom
+            x: 12
+            y: overlay.shareBottom - 5 - height
             width: parent.width - 108
-            visible: !root.card.isAdvert
             card: root.card
             actions: root.pager.actions
-        }
-        FeedAdvertCaption {
-            x: Theme.gap
-            anchors.bottom: parent.bottom
-            width: parent.width - 2 * x
-            visible: root.card.isAdvert
-            title: root.card.name
-            onClicked: root.pager.actions.showCurrentItemDetails()
         }
         FeedSideBar {
-            anchors.right: parent.right
-            anchors.rightMargin: 6
-            anchors.bottom: parent.bottom
+            x: parent.width - 6 - width
+            y: overlay.shareBottom - height
             visible: !root.card.isAdvert
             card: root.card
             actions: root.pager.actions
+        }
+        Pressable {
+            objectName: "adClickButton"
+            x: 12
+            y: parent.height - Math.max(Device.bottomInset + 74, root.bottomInset + controls.barHeight) - height
+            width: parent.width - 128
+            height: 35
+            visible: root.card.isAdvert
+            text: "立即查看 >>"
+            onClicked: root.pager.actions.showCurrentItemDetails()
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 6
+                color: Qt.rgba(0, 123 / 255, 1, 0.95)
+            }
+            Label {
+                anchors.centerIn: parent
+                size: Theme.fontLarge
+                font.italic: true
+                text: parent.text
+            }
         }
     }
 
-    Button {
+    // 36 points above the picture, on a landscape video.
+    Pressable {
         objectName: "quanbtn"
         anchors.horizontalCenter: parent.horizontalCenter
         y: surface.videoRect.y - 54
         width: 136
         height: 36
         visible: surface.videoRect.width > surface.videoRect.height && !root.card.isAdvert
-        kind: Button.Secondary
-        compact: true
-        icon: "rotateScreen"
         text: "全屏观看"
         onClicked: root.pager.horizonClick()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 6
+            color: Qt.rgba(0, 0, 0, 0.2)
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.gapTiny
+
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "rotateScreen"
+                size: 16
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.fontSmall
+                font.italic: true
+                text: "全屏观看"
+            }
+        }
     }
 
+    // 55 points above the foot of the cell, and clear of a bar that lies over it.
     LoadingLine {
-        anchors.bottom: controls.bottom
+        y: root.height - Math.max(55 + Device.bottomInset, root.bottomInset + 6 + height)
         width: parent.width
         visible: root.current && root.pager.player.loading
     }

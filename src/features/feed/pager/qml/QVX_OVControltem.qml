@@ -1,7 +1,7 @@
 import QtQuick
 import Fenniq.Ui
 
-// An icon over a small text, at the side of a video.
+// An icon over a small text, at the side of a video. The text hangs below the item's 50 points.
 Pressable {
     id: root
 
@@ -9,7 +9,7 @@ Pressable {
     property alias title: label.text
 
     implicitWidth: 50
-    implicitHeight: 56
+    implicitHeight: 50
 
     Icon {
         id: icon
@@ -31,9 +31,11 @@ Pressable {
 
         objectName: root.objectName + "Title"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 37
+        y: 36.5
         width: 60
+        height: 20
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         size: Theme.fontSmall
         fits: true
     }
