@@ -2,7 +2,8 @@ import QtQuick
 import Fenniq.Ui
 
 // A video that the search found: its cover with corners of 3, the title above the uploader's portrait and
-// nickname along the foot, and the likes at the right.
+// nickname along the foot, and the likes at the right. The cover darkens under the texts, which white alone
+// would not keep readable on a light picture.
 CoverTile {
     id: root
 
@@ -18,7 +19,7 @@ CoverTile {
     source: cover
     placeholder: "PH"
     radius: 3
-    shadeHeight: 0
+    shadeHeight: 100
 
     Label {
         objectName: "titleLab"
