@@ -1,5 +1,5 @@
-#include "support/journey/Journey.h"
 #include "support/journey/Look.h"
+#include "support/journey/Journey.h"
 
 namespace fenniq::test {
 namespace {
@@ -40,14 +40,15 @@ TEST_F(DrawnFeaturedLook, TheRecommendationsRunFromTheFullWidthBannerToTilesWith
     ASSERT_SOON(app.shows("最火热播") && app.shows("topTile"));
     // The banner is as wide as the screen and 150/375 of it high; the strip's title 50 points above its
     // tiles, behind a bar from teal down to coral.
-    EXPECT_TRUE(holds(app, {
-                               placeOf("banner", {0, 86, 390, 156}),
-                               gradient("the title's bar", {15, 242 + 13, 3, 15}, kTeal, kCoral, Qt::Vertical),
-                               text("最火热播", Qt::white, 16),
-                               placeOf("最火热播", {22, 242 + 10, 390 - 90, 22}),
-                               placeOf("topTile", {15, 242 + 50, 174, 115}),
-                               colourAt("the page at the tile's round corner", {15.5, 292.5}, kBackground),
-                           }));
+    EXPECT_TRUE(
+        holds(app, {
+                       placeOf("banner", {0, 86, 390, 156}),
+                       gradient("the title's bar", {15, 242 + 13, 3, 15}, kTeal, kCoral, Qt::Vertical),
+                       text("最火热播", Qt::white, 16),
+                       placeOf("最火热播", {22, 242 + 10, 390 - 90, 22}),
+                       placeOf("topTile", {15, 242 + 50, 174, 115}),
+                       colourAt("the page at the tile's round corner", {15.5, 292.5}, kBackground),
+                   }));
     app.screenshot("look-recommendations");
 }
 
