@@ -28,6 +28,9 @@ public:
     /// page it refreshes. While a page is loading it does nothing: the answer to come is as fresh, and lands
     /// as it would have.
     void reloadLastPage() requires std::equality_comparable<T> { PagedListBase::reloadLastPage(); }
+    /// As `reloadLastPage`, but for the page of the last request, whatever came of it: a page that was
+    /// refused or got no answer is asked for again, and comes after the rows there are.
+    void reloadAskedPage() requires std::equality_comparable<T> { PagedListBase::reloadAskedPage(); }
 
 private:
     void takeRecords(const QJsonArray &records, int from, bool again) override
@@ -40,7 +43,7 @@ private:
                 return;
         }
         const QList<T> kept = this->items().first(std::min<qsizetype>(from, this->count()));
-        // Only `reloadLastPage` asks for a page again, and only of a T that compares.
+        // Only the reloads ask for a page again, and only of a T that compares.
         if constexpr (std::equality_comparable<T>) {
             if (again)
                 items.removeIf([&](const T &item) { return kept.contains(item); });

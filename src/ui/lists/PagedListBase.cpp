@@ -33,6 +33,12 @@ void PagedListBase::reloadLastPage()
         load(std::max(m_loadedPages, 1));
 }
 
+void PagedListBase::reloadAskedPage()
+{
+    if (!isLoading())
+        load(std::max(m_askedPage, 1));
+}
+
 void PagedListBase::loadMore(std::function<void()> done)
 {
     loadMore();
@@ -46,6 +52,7 @@ void PagedListBase::reset()
 {
     m_request.cancel();
     m_loadedPages = 0;
+    m_askedPage = 0;
     m_lastPageStart = 0;
     m_atEnd = false;
     m_showsEmptyView = false;
@@ -58,6 +65,7 @@ void PagedListBase::reset()
 void PagedListBase::load(int page)
 {
     m_request.cancel();
+    m_askedPage = page;
     m_request = m_context.services.sender.send(m_paging.request(page, m_paging.pageSize), this,
                                                [this, page](const Answer &answer) { apply(answer, page); });
     m_state = page == 1 ? Refreshing : LoadingMore;

@@ -105,6 +105,8 @@ protected:
     /// Asks again for the last page that came, whose records then take the place of that page's rows; before
     /// any page it refreshes, and while a page is loading it does nothing. See `PagedList::reloadLastPage`.
     void reloadLastPage();
+    /// Asks again for the page of the last request, whatever came of it. See `PagedList::reloadAskedPage`.
+    void reloadAskedPage();
     /// The records take the place of the rows from `from` on. Of a page asked for `again`, the records equal
     /// to a row before `from` are left out: rows that came first since have pushed that row onto the page.
     virtual void takeRecords(const QJsonArray &records, int from, bool again) = 0;
@@ -120,6 +122,7 @@ private:
     const Paging m_paging;
     State m_state = Unasked;
     int m_loadedPages = 0;
+    int m_askedPage = 0;     ///< The page of the last request.
     int m_lastPageStart = 0; ///< The row where the last page that came begins.
     bool m_atEnd = false;
     bool m_showsEmptyView = false;

@@ -1,6 +1,7 @@
 #include "PromotionJourney.h"
 #include "features/promotion/agent/QVX_DeleDetailController.h"
 #include "support/journey/Items.h"
+#include "support/journey/Look.h"
 
 #include <QElapsedTimer>
 
@@ -77,24 +78,31 @@ TEST_F(Discover, ReloadsOnAPullAndForANewAccountButKeepsItsFiguresWhenRefused)
     ASSERT_SOON(app.shows("1288元"));
 }
 
-TEST_F(Discover, AnAnswerWithoutBannerItemsLeavesTheBannerAsItWas)
+TEST_F(Discover, TheBannerShowsNoPictureBeforeTheFirstAnswerAndKeepsItsPicturesWithoutItems)
 {
-    Fault first = Fault::data(parseJson(R"({"ads1": [{"scheme": "buyvip://"}], "balance": 6})"));
-    first.held = true;
-    service.faults().once(kHome, first);
+    const QJsonObject first{
+        {"ads1", QJsonArray{QJsonObject{{"cover", service.world()->urls.cover(0)}, {"scheme", "buyvip://"}}}},
+        {"balance", 6}};
+    Fault held = Fault::data(first);
+    held.held = true;
+    service.faults().once(kHome, held);
     app.navigator().push(route::Discover{});
     ASSERT_SOON(service.count(kHome) == 1);
-    const QImage invitation = bannerPixels();
+    const QRectF banner(0, 64, 390, 260); // Below the bar, across the window.
+    EXPECT_TRUE(look::holds(app, {look::frameOf("banner", banner),
+                                  look::fills("before the first answer, the banner's light grey alone",
+                                              banner.adjusted(0, 2, 0, -40), QColor("#AAAAAA"))}));
+    const QImage empty = bannerPixels();
     service.faults().release();
     ASSERT_SOON(app.shows("6元"));
-    const QImage placeholder = bannerPixels();
-    ASSERT_TRUE(placeholder != invitation) << "an item without a cover shows the placeholder";
+    QImage picture;
+    ASSERT_SOON((picture = bannerPixels()) != empty) << "the service's picture shows";
 
     for (const char *answer : {R"({"balance": 7})", R"({"ads1": [], "balance": 8})"}) {
         answerOnce(kHome, answer);
         app.drag("总业绩", {0, 300});
         ASSERT_SOON(app.shows(QString::number(parseJson(answer)["balance"].toInt()) + "元"));
-        EXPECT_TRUE(bannerPixels() == placeholder) << "the banner changed on " << answer;
+        EXPECT_TRUE(bannerPixels() == picture) << "the banner changed on " << answer;
     }
     app.screenshot("discover-banner-kept");
     // The picture stays, but a tap follows the last list, which has nothing there.
@@ -111,8 +119,6 @@ TEST_F(Discover, AFirstListWithoutItemsTakesTheInvitationWhoseTapWouldLeadNowher
         QString shownOnAnswer;
         QString view;
     } pages[] = {
-        {R"({"ads1": [], "balance": 6})", [&] { app.navigator().push(route::Discover{}); }, "6元",
-         "DiscoverPage.qml"},
         {R"({"ads2": [], "task": [{"title": "A", "is_ok": 1}]})",
          [&] { app.navigator().push(route::TaskCentre{}); }, "task:A", "TaskCentrePage.qml"},
     };

@@ -153,6 +153,29 @@ TEST_F(SharePage, InviteRecordsKeepTheirRowsAndPageFromOneShowingToTheNext)
     EXPECT_TRUE(areSamples(nicks().mid(1), 1)) << nicks().join(' ').toStdString();
 }
 
+TEST_F(SharePage, InviteRecordsShownAgainAskForThePageThatWasRefused)
+{
+    app.navigator().push(route::ShareProfit{});
+    app.tap("邀请记录");
+    ASSERT_SOON(app.shows("晚风（示例1）") && !app.showsHud());
+    service.faults().once(kInvites, Fault::refuse(500, "稍后再试"));
+    EXPECT_TRUE(waitUntil([&] {
+        if (service.count(kInvites) < 2)
+            app.drag("inviteRecords", {0, -200});
+        return service.count(kInvites) == 2;
+    }));
+    app.settle();
+    app.tap("close");
+    ASSERT_SOON(!app.shows("inviteRecords"));
+
+    app.tap("邀请记录");
+    ASSERT_SOON(service.count(kInvites) == 3 && !app.showsHud());
+    EXPECT_EQ(invitePagesAsked(), QList<int>({1, 2, 2}));
+    scrollTo("inviteRecords", "已经到底了");
+    const auto *rows = app.item("inviteRecords")->property("model").value<QAbstractItemModel *>();
+    EXPECT_EQ(rows->rowCount(), 23) << "the refused page comes after the first, once";
+}
+
 TEST_F(SharePage, InviteRecordsShownAgainWaitForThePageUnderWayAndDropAnotherAccounts)
 {
     using namespace std::chrono_literals;

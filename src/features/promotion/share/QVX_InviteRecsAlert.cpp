@@ -31,10 +31,11 @@ void InviteRecords::followAccount()
 void InviteRecords::reopen()
 {
     followAccount();
-    // The page comes whole again, in place of the rows it brought before. Invitees come newest first, so one
-    // who is new moves the rows on, and the page may start with a row already shown: that row stays where it
-    // was, and the newcomer shows after a pull-to-refresh.
-    m_list.reloadLastPage();
+    // The page last asked for comes again: one that failed is still the one to come. A page that came comes
+    // whole again, in place of the rows it brought before. Invitees come newest first, so one who is new
+    // moves the rows on, and the page may start with a row already shown: that row stays where it was, and
+    // the newcomer shows after a pull-to-refresh.
+    m_list.reloadAskedPage();
 }
 
 QVX_InviteRecsAlert::QVX_InviteRecsAlert(Context &context)

@@ -12,12 +12,13 @@ FocusScope {
 
     readonly property bool pushed: presentation === QVX_NavigationController.Push
     readonly property bool popup: presentation === QVX_NavigationController.Popup
-    readonly property bool slidesUp: presentation === QVX_NavigationController.Modal
+    readonly property bool slidesUp: presentation === QVX_NavigationController.Modal || (popupView?.slidesUp ?? false)
     // A replaced root waits under its successor instead of leaving a gap.
     readonly property bool retreating: leaving && presentation !== QVX_NavigationController.Root
     readonly property bool moving: progress < 1 || leaving
     readonly property Popup popupView: popup ? view.item as Popup : null
     readonly property bool leavesAtOnce: popupView?.leavesAtOnce ?? false
+    readonly property bool arrivesAtOnce: popupView?.arrivesAtOnce ?? false
     readonly property bool opaque: !popup && !moving
     // 0 off the screen, 1 at rest.
     property real progress: 0
@@ -41,9 +42,14 @@ FocusScope {
     enabled: !leaving
     onCoveredChanged: takeFocus()
     onRetreatingChanged: leavesAtOnce ? holdAt(0) : slideTo(0)
+    // The view may come after the host is complete.
+    onArrivesAtOnceChanged: {
+        if (arrivesAtOnce && !leaving)
+            holdAt(1);
+    }
     Component.onCompleted: {
         takeFocus();
-        if (presentation === QVX_NavigationController.AtOnce || presentation === QVX_NavigationController.Root)
+        if (presentation === QVX_NavigationController.AtOnce || presentation === QVX_NavigationController.Root || arrivesAtOnce)
             progress = 1;
         else
             slideTo(1);
@@ -56,7 +62,7 @@ FocusScope {
         property: "progress"
         readonly property var curve: root.popupView?.transitionCurve ?? []
 
-        duration: root.popup ? root.popupView?.transitionTime ?? Theme.normal : Theme.slow
+        duration: root.popup && !(root.popupView?.slidesUp ?? false) ? root.popupView?.transitionTime ?? Theme.normal : Theme.slow
         easing.type: curve.length > 0 ? Easing.BezierSpline : Easing.OutCubic
         easing.bezierCurve: curve
     }
@@ -81,7 +87,8 @@ FocusScope {
         y: root.slidesUp ? (1 - root.progress) * height : 0
         width: root.width
         height: root.height
-        visible: !(root.leaving && root.leavesAtOnce)
+        // A leaving view is not drawn once it has gone all the way, while the pile lets it go.
+        visible: !(root.leaving && (root.leavesAtOnce || root.progress === 0))
         opacity: root.pushed || root.slidesUp || item instanceof Popup ? 1 : root.progress
         controller: root.controller
     }

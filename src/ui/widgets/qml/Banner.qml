@@ -14,6 +14,8 @@ Item {
     property string placeholder: "bannerPlaceholder"
     property int fillMode: Picture.Crop
     property real radius: Theme.radius
+    // Behind the pictures, where none covers it.
+    property alias color: backdrop.color
     // Between each picture and the left and right edges.
     property real margin: Theme.gap
     readonly property alias dots: pageDots
@@ -25,6 +27,12 @@ Item {
     implicitHeight: Math.round((width - 2 * margin) * 0.4)
     clip: true
 
+    Rectangle {
+        id: backdrop
+
+        anchors.fill: parent
+        color: "transparent"
+    }
     PathView {
         id: view
 

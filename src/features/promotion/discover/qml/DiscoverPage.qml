@@ -16,6 +16,7 @@ PromotionPage {
         objectName: "discoverScroller"
         anchors.fill: parent
         interactive: true
+        padding: 0
         spacing: Theme.gapLarge
 
         QVX_FindHeadView {
@@ -23,6 +24,10 @@ PromotionPage {
         }
         QVX_CommissionHeadView {
             controller: root.controller
+        }
+        Item {
+            width: 1
+            height: 0
         }
     }
     RefreshHeader {

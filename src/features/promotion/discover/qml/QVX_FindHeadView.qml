@@ -2,21 +2,37 @@ import QtQuick
 import Fenniq.Ui
 import Fenniq.Promotion
 
-// The banner, the user's figures, and the entries to the other promotion pages.
+// The banner across the screen, the user's figures, and the entries to the other promotion pages.
 Column {
     id: root
 
     required property QVX_CommissionController controller
+    // What lies below the banner keeps this far from either edge.
+    property real inset: Theme.margin
 
     width: parent.width
     spacing: Theme.gap
 
-    PromotionCarousel {
-        banner: root.controller.banner
+    // Until the service names pictures it shows none: only its light grey.
+    Banner {
+        width: parent.width
+        height: Math.round(width * 250 / 375)
+        margin: 0
+        radius: 0
+        color: "#AAAAAA"
+        sources: root.controller.banner.covers
+        interval: root.controller.banner.seconds
+        placeholder: ""
         fillMode: Picture.Fit
+        dots.spacing: 8
+        dots.color: Qt.rgba(1, 1, 1, 0.2)
+        dots.currentColor: "#FFFFFF"
+        dots.anchors.bottomMargin: 20 - dots.height / 2
+        onClicked: index => root.controller.banner.openBannerLink(index)
     }
     Picture {
-        width: parent.width
+        x: root.inset
+        width: parent.width - 2 * x
         height: 164
         placeholder: "find_bg_withdraw.png"
         radius: Theme.radiusLarge
@@ -77,7 +93,8 @@ Column {
         }
     }
     Row {
-        width: parent.width
+        x: root.inset
+        width: parent.width - 2 * x
         spacing: Theme.gap
 
         Entry {

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenniq.Ui
 
-// A table whose first column stays in place while the others scroll sideways. It is as tall as its rows.
-Rectangle {
+// A table whose first column stays in place while the others scroll sideways, round at its four corners.
+// The heading band and the rows' ground stay; only the texts and the heading separators scroll.
+Item {
     id: root
 
     // The heading of the first column.
@@ -11,93 +12,138 @@ Rectangle {
     property var headings: []
     // Each has a `title` for the first column and `cells` for the others.
     property var rows: []
-    readonly property real leftWidth: 60
-    readonly property real columnWidth: 88
-    readonly property real headHeight: 48
+    readonly property real leftWidth: 56
+    readonly property real rightWidth: 780
+    readonly property real headHeight: 45
     readonly property real rowHeight: 40
+    readonly property real cornerRadius: 15
+    readonly property color headColour: Qt.rgba(237 / 255, 129 / 255, 64 / 255, 1)
+    readonly property color rowColour: Qt.rgba(255 / 255, 236 / 255, 202 / 255, 1)
+    readonly property color rateColour: Qt.rgba(234 / 255, 108 / 255, 1 / 255, 1)
+    readonly property color separatorColour: Qt.rgba(253 / 255, 193 / 255, 96 / 255, 1)
+
+    // The first band is narrower than the others.
+    function columnX(index: int): real {
+        return index === 0 ? 0 : 80 + (index - 1) * 100;
+    }
+    function columnWidth(index: int): real {
+        return index === 0 ? 80 : 100;
+    }
 
     implicitHeight: headHeight + rows.length * rowHeight
-    radius: Theme.radiusLarge
-    color: Theme.card
-    border.color: Theme.hairline
 
     Rectangle {
-        width: root.leftWidth
-        height: root.height
-        radius: root.radius
-        color: Theme.cardRaised
+        anchors.fill: parent
+        radius: root.cornerRadius
+        color: root.rowColour
     }
-    Repeater {
-        model: root.rows.length
+    // The band's lower corners stay below its clip.
+    Item {
+        width: parent.width
+        height: root.headHeight
+        clip: true
 
-        Separator {
-            required property int index
-
-            y: root.headHeight + index * root.rowHeight
+        Rectangle {
+            width: parent.width
+            height: parent.height + root.cornerRadius
+            radius: root.cornerRadius
+            color: root.headColour
         }
     }
-    TableColumn {
+    Label {
         width: root.leftWidth
-        heading: root.corner
-        cells: root.rows.map(row => row.title)
-        color: Theme.text
+        height: root.headHeight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideNone
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        lineHeight: 0.9
+        size: 14
+        text: root.corner
+    }
+    Repeater {
+        model: root.rows
+
+        Label {
+            required property int index
+            required property var modelData
+
+            y: root.headHeight + index * root.rowHeight
+            width: root.leftWidth
+            height: root.rowHeight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: root.rateColour
+            bold: true
+            text: modelData.title
+        }
     }
     Flickable {
         anchors.fill: parent
         anchors.leftMargin: root.leftWidth
-        contentWidth: columns.width + Theme.gapSmall
+        contentWidth: root.rightWidth
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        Row {
-            id: columns
+        Repeater {
+            model: root.headings
 
-            Repeater {
-                model: root.headings
+            Label {
+                id: heading
 
-                TableColumn {
-                    required property int index
-                    required property string modelData
+                required property int index
+                required property string modelData
 
-                    width: root.columnWidth
-                    heading: modelData
-                    cells: root.rows.map(row => row.cells[index])
-                    color: Theme.gold
+                x: root.columnX(index)
+                width: root.columnWidth(index)
+                height: root.headHeight
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                size: 16
+                color: Qt.rgba(1, 1, 1, 0.7)
+                text: modelData
+
+                Rectangle {
+                    x: heading.width
+                    width: 1
+                    height: 40
+                    visible: heading.index < root.headings.length - 1
+                    color: root.separatorColour
                 }
             }
         }
-    }
-
-    component TableColumn: Column {
-        id: column
-
-        property string heading
-        property var cells
-        property color color
-
-        Label {
-            width: column.width
-            height: root.headHeight
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            size: Theme.fontSmall
-            color: Theme.textSecondary
-            text: column.heading
-        }
         Repeater {
-            model: column.cells
+            model: root.rows
 
-            Label {
-                required property string modelData
+            Item {
+                id: row
 
-                width: column.width
+                required property int index
+                required property var modelData
+
+                y: root.headHeight + index * root.rowHeight
+                width: root.rightWidth
                 height: root.rowHeight
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: column.color
-                bold: true
-                text: modelData
+
+                Repeater {
+                    model: row.modelData.cells
+
+                    Label {
+                        required property int index
+                        required property string modelData
+
+                        x: root.columnX(index)
+                        width: root.columnWidth(index)
+                        height: row.height
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: root.rateColour
+                        bold: true
+                        text: modelData
+                    }
+                }
             }
         }
     }
