@@ -65,6 +65,7 @@ Page {
     LoginTab {
         id: phoneTab
 
+        objectName: "phoneTab"
         x: root.width / 2 - 70 - width / 2
         y: 50
         text: "手机号登录"
@@ -72,6 +73,7 @@ Page {
         onClicked: root.controller.changeTab(false)
     }
     LoginTab {
+        objectName: "cardTab"
         x: root.width / 2 + 70 - width / 2
         y: 50
         text: "身份卡登录"
