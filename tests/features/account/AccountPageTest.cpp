@@ -4,6 +4,7 @@
 #include "features/account/home/QVX_AcountNewController.h"
 #include "features/creator/centre/QVX_AuthorCenterController.h"
 #include "features/creator/works/QVX_MyWorkController.h"
+#include "features/feed/author/QVX_UserMCenterController.h"
 #include "features/payments/exchange/QVX_ExchangeController.h"
 #include "features/payments/purchase/QVX_MyWalletControlller.h"
 #include "features/payments/purchase/QVX_VIPCenterController.h"
@@ -255,6 +256,22 @@ TEST_F(AccountPage, FollowsLeadToTheAuthor)
     app.tap("back");
     app.settle();
     EXPECT_EQ(service.count(kFollows), 1) << "coming back asks for nothing";
+}
+
+TEST_F(AccountPage, TheAuthorPageShowsTheRowsNickBeforeItsOwnAnswer)
+{
+    service.world()->me().follows = {"DEMO01"};
+    const QString nick = service.world()->account("DEMO01")->nick;
+    openAccount();
+    app.tap("关注");
+    ASSERT_SOON(app.shows(nick));
+    service.faults().once("/app/api/user/data", demo::Fault::hold());
+    app.tap(nick);
+    ASSERT_SOON(service.count("/app/api/user/data") == 1);
+    app.settle();
+    ASSERT_TRUE(app.top<QVX_UserMCenterController>());
+    EXPECT_TRUE(app.shows(nick)) << "the author page names the author at once";
+    service.faults().release();
 }
 
 TEST_F(AccountPage, OnlyAFollowedUserWhoseCodeIsATextCanBeOpened)
