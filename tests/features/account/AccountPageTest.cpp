@@ -315,22 +315,8 @@ TEST_F(AccountPage, AnApplicantNeedsEnoughWorksAndIsToldOfARefusal)
 TEST_F(AccountPage, TheInviteViewsShowTheCodeAndReportTaps)
 {
     openAccount();
-    QQmlComponent table(app.window().engine());
-    table.setData(R"(import QtQuick
-        import Fenniq.Account
-        Column {
-            property alias page: footer.page
-            property string taps
-            width: 390
-            QVX_InviteSectionHeader {}
-            QVX_InviteCell {}
-            QVX_InviteSectionFooter { id: footer; onButtonClicked: tag => parent.taps += tag + " " }
-        })",
-                  QUrl("qrc:/InviteTable.qml"));
-    const std::unique_ptr<QObject> view(
-        table.createWithInitialProperties({{"page", QVariant::fromValue(app.navigator().top())}}));
-    ASSERT_TRUE(view) << table.errorString().toStdString();
-    qobject_cast<QQuickItem *>(view.get())->setParentItem(app.item("accountScroller")->parentItem());
+    const std::unique_ptr<QObject> view = showInviteTable();
+    ASSERT_TRUE(view);
 
     ASSERT_SOON(app.shows("奖励VIP") && app.shows("--天") && app.shows(app.userCode()));
     for (const char *name : {"复制链接分享", "保存图片分享", "我的邀请码"})
