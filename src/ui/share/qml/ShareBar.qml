@@ -9,11 +9,15 @@ Rectangle {
 
     required property QVX_BaseViewController page
     property bool showsTips: true
+    readonly property color accent: Qt.rgba(213 / 255, 105 / 255, 95 / 255)
+    // Where the two buttons stand: under the tips, or higher up where there are none.
+    readonly property real buttonsY: showsTips ? 33 : 22
 
     anchors.bottom: parent.bottom
+    anchors.bottomMargin: Device.bottomInset
     width: parent.width
-    implicitHeight: buttons.y + buttons.height + Theme.margin
-    color: Theme.panel
+    height: 80
+    color: Qt.rgba(51 / 255, 72 / 255, 93 / 255)
 
     Invitation {
         id: invitation
@@ -23,55 +27,86 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
     }
-    Separator {
-    }
-    Button {
+    // Its touches are kept inside the bar, clear of the rows above it.
+    MouseArea {
+        id: tips
+
+        objectName: "shareTips"
         width: parent.width
-        height: 40
+        height: root.buttonsY - 2
         visible: root.showsTips
-        kind: Button.Plain
-        fontSize: 13
-        textColor: Theme.gold
-        text: "高成功率分享小技巧 让你的消息不再未读 >"
+        cursorShape: QtConstants.PointingHandCursor
+        Accessible.role: Accessible.Button
+        Accessible.name: tipsLabel.text
+        Accessible.onPressAction: invitation.showTips()
         onClicked: invitation.showTips()
-    }
-    Row {
-        id: buttons
 
-        x: Theme.margin
-        y: root.showsTips ? 40 : Theme.gap
-        spacing: Theme.gap
+        Label {
+            id: tipsLabel
 
-        Button {
-            id: copyButton
-
-            width: (root.width - buttons.spacing) / 2 - buttons.x
-            text: "复制链接分享"
-            onClicked: invitation.copyShareLink()
+            y: 8
+            width: parent.width
+            height: 20
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            opacity: tips.pressed ? 0.6 : 1
+            size: 14
+            color: root.accent
+            text: "高成功率分享小技巧 让你的消息不再未读 >"
         }
-        Button {
-            width: copyButton.width
-            kind: Button.Gold
-            Accessible.name: "保存图片分享"
-            onClicked: invitation.saveSharePoster()
+    }
+    Pressable {
+        objectName: "copyShareLink"
+        x: 44
+        y: root.buttonsY
+        width: 127
+        height: 36
+        text: "复制链接分享"
+        onClicked: invitation.copyShareLink()
 
-            Column {
-                anchors.centerIn: parent
-                spacing: -3
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: root.accent
+        }
+        Label {
+            anchors.centerIn: parent
+            size: 14
+            bold: true
+            text: parent.text
+        }
+    }
+    Pressable {
+        objectName: "saveSharePoster"
+        x: root.width - 171
+        y: root.buttonsY
+        width: 127
+        height: 36
+        text: "保存图片分享"
+        onClicked: invitation.saveSharePoster()
 
-                Label {
-                    color: Theme.textOnGold
-                    size: 15
-                    bold: true
-                    text: "保存图片分享"
-                }
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    color: Theme.textOnGold
-                    size: Theme.fontTiny
-                    text: "（成功率高）"
-                }
-            }
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: Qt.rgba(53 / 255, 188 / 255, 203 / 255)
+        }
+        Label {
+            y: 2
+            width: parent.width
+            height: 20
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            size: 14
+            text: "保存图片分享"
+        }
+        Label {
+            y: 17
+            width: parent.width
+            height: 17
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            size: 12
+            text: "（成功率高）"
         }
     }
 }

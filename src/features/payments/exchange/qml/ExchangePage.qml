@@ -9,6 +9,8 @@ Page {
 
     owner: controller
     title: "兑换中心"
+    bar.color: Qt.rgba(23 / 255, 23 / 255, 38 / 255)
+    bar.showsLine: false
 
     ScrollColumn {
         anchors.fill: parent

@@ -11,7 +11,8 @@ Page {
     owner: controller
     title: "金币充值"
 
-    actions: BarButton {
+    BarButton {
+        page: root
         text: "账单"
         onClicked: root.controller.jlClick()
     }

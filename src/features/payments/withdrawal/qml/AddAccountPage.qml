@@ -13,6 +13,7 @@ Page {
 
     owner: controller
     title: "添加账户"
+    bar.height: Theme.statusBarHeight + 36
     bar.showsLine: false
 
     PageItemView {

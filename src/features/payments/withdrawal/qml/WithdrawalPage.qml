@@ -9,8 +9,10 @@ Page {
 
     owner: controller
     title: "申请提现"
+    bar.height: Theme.statusBarHeight + 36
 
-    actions: BarButton {
+    BarButton {
+        page: root
         text: "账单"
         onClicked: root.controller.showBills()
     }
