@@ -1,3 +1,4 @@
+#include "BlankPage.h"
 #include "support/journey/AnimationClock.h"
 #include "support/journey/Journey.h"
 #include "ui/alerts/QVX_TryOverAlert.h"
@@ -8,15 +9,6 @@ using namespace std::chrono_literals;
 
 namespace fenniq::test {
 namespace {
-
-/// A page of one colour, against which the notice stands out.
-class BlankPage : public QVX_BaseViewController {
-public:
-    explicit BlankPage(Context &context)
-        : QVX_BaseViewController(context, "Test/EmptyPage")
-    {
-    }
-};
 
 // The card rests 100 points above the middle of the window, and comes from half the window and 100 points
 // lower, just below its bottom edge.

@@ -17,15 +17,15 @@ protected:
     }
     SysModel configuration() const { return app.services().appInfo.sys(); }
 
-    /// Reads the QR code of the album's only picture, and empties the album. The picture has three pixels to
-    /// each point of what was saved, which is `points` large.
+    /// Reads the QR code of the album's only picture, and empties the album. The picture has one pixel to
+    /// each point of what was saved, which is `points` large, whatever the screen's scale.
     std::optional<QString> takeSavedCode(QSize points)
     {
         EXPECT_TRUE(waitUntil([&] { return album().size() == 1; }));
         const QString path = album().value(0).filePath();
         const QImage picture(path);
         QFile::remove(path);
-        EXPECT_EQ(picture.size(), 3 * points);
+        EXPECT_EQ(picture.size(), points);
         return detectQRCode(picture);
     }
 };

@@ -139,7 +139,7 @@ TEST_F(AccountPage, ACutListLeavesItsPlaceBlank)
     openAccount();
     ASSERT_SOON(service.count(kLikes) == 1 && list(0).state() == PagedListBase::Failed);
     // Under the list's titles.
-    ASSERT_SOON(app.drawsNothingIn({0, 630, 390, 150}));
+    ASSERT_SOON(app.drawsNothingIn({0, 750, 390, 40}));
     EXPECT_FALSE(app.shows("去喜欢"));
     app.screenshot("account-cut");
 }

@@ -8,7 +8,11 @@ Dialog {
 
     required property QVX_KMAlert controller
 
+    // Laid over the window and taken off it, with no motion.
     owner: controller
+    arrivesAtOnce: true
+    leavesAtOnce: true
+    dimFades: false
     title: controller.title
     showsClose: controller.dismissible
 

@@ -7,7 +7,14 @@ Dialog {
 
     required property SystemAlert controller
 
+    // Presented over the page: it comes up from below and goes back down, and the page is dimmed, black at
+    // 30 %, once it has come.
     owner: controller
+    slidesUp: true
+    dimsAtRest: true
+    dim: Qt.rgba(0, 0, 0, 0.3)
+    startScale: 1
+    cardFades: false
     title: controller.title
 
     Item {

@@ -35,7 +35,8 @@ Column {
     signal clicked
 
     width: parent ? parent.width : 0
-    spacing: Theme.gap
+    // The error view keeps 10 points under its picture and its text.
+    spacing: pageEmpty ? Theme.gap : 10
 
     // The error view takes a tap anywhere, its buttons included; a page's own button stands for itself.
     TapHandler {
@@ -50,9 +51,11 @@ Column {
         size: root.pictureSize
     }
     Label {
-        x: 2 * Theme.gapLarge
+        x: root.pageEmpty ? 2 * Theme.gapLarge : 15
         width: root.width - 2 * x
-        bottomPadding: Theme.gapTiny
+        height: root.pageEmpty || root.type === QVX_ErrorView.Title ? implicitHeight : 38
+        verticalAlignment: Text.AlignVCenter
+        bottomPadding: root.pageEmpty ? Theme.gapTiny : 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         maximumLineCount: root.type === QVX_ErrorView.Title ? 3 : root.pageEmpty ? 10 : 2
@@ -69,21 +72,30 @@ Column {
         text: root.buttonText
         onClicked: root.clicked()
     }
-    // Neither of the error view's buttons acts itself: the tap goes to the whole view.
+    // Neither of the error view's buttons acts itself: the tap goes to the whole view. A hidden "点击重试" keeps
+    // its place, and "刷新界面" comes 20 points under it.
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 100
         height: 40
         radius: 20
-        visible: root.type !== QVX_ErrorView.Title && root.form === QVX_ErrorView.Fixed
-        color: Qt.rgba(213 / 255, 105 / 255, 95 / 255)
+        visible: root.type !== QVX_ErrorView.Title && root.form !== QVX_ErrorView.PageEmpty
+        color: root.form === QVX_ErrorView.Fixed ? Qt.rgba(213 / 255, 105 / 255, 95 / 255) : "transparent"
 
         Label {
             anchors.centerIn: parent
+            visible: root.form === QVX_ErrorView.Fixed
             text: "点击重试"
         }
     }
+    Item {
+        width: 1
+        height: 20 - root.spacing
+        visible: refreshButton.visible
+    }
     Rectangle {
+        id: refreshButton
+
         anchors.horizontalCenter: parent.horizontalCenter
         width: 101
         height: 40

@@ -10,6 +10,9 @@ Popup {
     property real cardWidth: 310
     property real padding: Theme.gapLarge
     property alias spacing: column.spacing
+    // How the card comes and goes along with `progress`: from this scale, and fading or not.
+    property real startScale: 0.88
+    property bool cardFades: true
     readonly property alias card: plate
     default property alias content: column.data
 
@@ -22,8 +25,8 @@ Popup {
         width: root.cardWidth
         height: column.height + 2 * root.padding
         radius: Theme.radiusSheet
-        opacity: root.progress
-        scale: 0.88 + 0.12 * root.progress
+        opacity: root.cardFades ? root.progress : 1
+        scale: root.startScale + (1 - root.startScale) * root.progress
         border.color: Theme.hairline
         gradient: Sweep {
             from: Theme.alertStart

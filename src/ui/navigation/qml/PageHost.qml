@@ -12,7 +12,7 @@ FocusScope {
 
     readonly property bool pushed: presentation === QVX_NavigationController.Push
     readonly property bool popup: presentation === QVX_NavigationController.Popup
-    readonly property bool slidesUp: presentation === QVX_NavigationController.Modal
+    readonly property bool slidesUp: presentation === QVX_NavigationController.Modal || (popupView?.slidesUp ?? false)
     // A replaced root waits under its successor instead of leaving a gap.
     readonly property bool retreating: leaving && presentation !== QVX_NavigationController.Root
     readonly property bool moving: progress < 1 || leaving
@@ -62,7 +62,7 @@ FocusScope {
         property: "progress"
         readonly property var curve: root.popupView?.transitionCurve ?? []
 
-        duration: root.popup ? root.popupView?.transitionTime ?? Theme.normal : Theme.slow
+        duration: root.popup && !(root.popupView?.slidesUp ?? false) ? root.popupView?.transitionTime ?? Theme.normal : Theme.slow
         easing.type: curve.length > 0 ? Easing.BezierSpline : Easing.OutCubic
         easing.bezierCurve: curve
     }

@@ -12,21 +12,32 @@ Item {
     property int transitionTime: Theme.normal
     // How it comes and goes, as a curve of Theme; the stack's own when empty.
     property var transitionCurve: []
-    // Gone in the frame after it is closed.
-    property bool leavesAtOnce: false
     // At rest in the frame after it is shown; it may still take its time to go.
     property bool arrivesAtOnce: false
+    // Gone in the frame after it is closed.
+    property bool leavesAtOnce: false
+    // Comes up from below the window and goes back down, as a presented page does, dim and all.
+    property bool slidesUp: false
     property bool closesOnOutsideTap: true
     property alias dim: scrim.color
     // Otherwise the page is dimmed as long as the pop-up is there.
     property bool dimFades: true
+    // The page is dimmed only once the pop-up has come to rest, and stays so while it goes.
+    property bool dimsAtRest: false
+    // Whether it has once come to rest.
+    property bool arrived: false
+
+    onProgressChanged: {
+        if (progress >= 1)
+            arrived = true;
+    }
 
     Rectangle {
         id: scrim
 
         anchors.fill: parent
         color: Theme.scrim
-        opacity: root.dimFades ? root.progress : 1
+        opacity: root.dimsAtRest ? (root.arrived ? 1 : 0) : root.dimFades ? root.progress : 1
     }
     MouseArea {
         objectName: "outside"

@@ -13,7 +13,11 @@ Popup {
         kind: Button.Floating
     }
 
+    // Laid over the window and taken off it, with no motion.
     owner: controller
+    arrivesAtOnce: true
+    leavesAtOnce: true
+    dimFades: false
     dim: "#CC000000"
 
     Invitation {
@@ -24,24 +28,28 @@ Popup {
     Column {
         anchors.centerIn: parent
         spacing: Theme.gapLarge
-        opacity: root.progress
-        scale: 0.88 + 0.12 * root.progress
 
-        Picture {
+        // It is saved at one pixel a point, whatever the screen's scale; its pictures are decoded at the
+        // screen's, for the moment it shows.
+        Item {
             id: card
+
+            readonly property real pixelsPerPoint: 1
+            readonly property real radius: Theme.radiusSheet
 
             objectName: "card"
             width: 300
-            pixelsPerPoint: 3 // It is saved at that.
             height: 400
-            placeholder: "zr_d.png"
-            radius: Theme.radiusSheet
 
+            Picture {
+                anchors.fill: parent
+                placeholder: "zr_d.png"
+                radius: card.radius
+            }
             MouseArea {
                 anchors.fill: parent
             }
             Icon {
-                pixelsPerPoint: card.pixelsPerPoint
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 36
                 name: "shareImgtitle.png"
@@ -53,7 +61,6 @@ Popup {
                 text: invitation.shareUrl
             }
             Icon {
-                pixelsPerPoint: card.pixelsPerPoint
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 338
                 name: "fenxiang.png"

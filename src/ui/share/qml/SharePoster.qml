@@ -6,7 +6,11 @@ Popup {
 
     required property QVX_ShareImgAlert controller
 
+    // Laid over the window and taken off it, with no motion.
     owner: controller
+    arrivesAtOnce: true
+    leavesAtOnce: true
+    dimFades: false
 
     Invitation {
         id: invitation
@@ -23,13 +27,14 @@ Popup {
         anchors.centerIn: parent
         width: poster.width
         height: poster.height
-        opacity: root.progress
         scale: Math.min(0.9, root.height / height)
 
         Rectangle {
             id: poster
 
-            readonly property real pixelsPerPoint: 3 // It is saved at that.
+            // It is saved at one pixel a point, whatever the screen's scale; its pictures are decoded at the
+            // screen's, for the moment it shows.
+            readonly property real pixelsPerPoint: 1
 
             width: 390
             height: backdrop.height + 140
@@ -37,7 +42,6 @@ Popup {
 
             Picture {
                 anchors.fill: parent
-                pixelsPerPoint: poster.pixelsPerPoint
                 source: backdrop.source
                 placeholder: backdrop.placeholder
                 blur: 22
@@ -49,11 +53,9 @@ Popup {
                 spacing: Theme.gapTiny
 
                 Icon {
-                    pixelsPerPoint: poster.pixelsPerPoint
                     name: "logoH.png"
                 }
                 Icon {
-                    pixelsPerPoint: poster.pixelsPerPoint
                     name: "shareImgtitle.png"
                 }
             }
@@ -61,7 +63,6 @@ Popup {
                 id: backdrop
 
                 x: 25
-                pixelsPerPoint: poster.pixelsPerPoint
                 y: 80
                 width: poster.width - 2 * x
                 height: Math.round(width * 573 / 325)
@@ -102,7 +103,6 @@ Popup {
                 }
             }
             Icon {
-                pixelsPerPoint: poster.pixelsPerPoint
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 19

@@ -7,12 +7,15 @@ Popup {
 
     required property QVX_ShitAlert controller
 
+    // Laid over the window and taken off it, with no motion.
     owner: controller
+    arrivesAtOnce: true
+    leavesAtOnce: true
+    dimFades: false
     dim: "#B8000000"
 
     Item {
         anchors.fill: parent
-        opacity: root.progress
 
         // Shines through the dimming, where the page has its button.
         UploadButton {

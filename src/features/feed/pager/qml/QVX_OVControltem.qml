@@ -31,7 +31,7 @@ Pressable {
 
         objectName: root.objectName + "Title"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 36.5
+        y: 37
         width: 60
         height: 20
         horizontalAlignment: Text.AlignHCenter
