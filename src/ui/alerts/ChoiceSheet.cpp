@@ -2,8 +2,8 @@
 
 namespace fenniq {
 
-ChoiceSheet::ChoiceSheet(Context &context, QList<Choice> choices, QString title)
-    : QVX_BaseViewController(context, "Ui/ChoiceSheetView")
+ChoiceSheet::ChoiceSheet(Context &context, QList<Choice> choices, QString title, const QString &view)
+    : QVX_BaseViewController(context, view)
     , m_choices(std::move(choices))
     , m_title(std::move(title))
 {

@@ -9,7 +9,8 @@ struct Choice {
     std::function<void()> handler;
 };
 
-/// A few things to choose from, and "取消". Open it as a pop-up: it then closes with the page that asked.
+/// A few things to choose from, and "取消". Open it as a pop-up: it then closes with the page that asked. A
+/// feature whose sheet has a look of its own names its view, which reads the same properties.
 class ChoiceSheet : public fenniq::QVX_BaseViewController {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +19,8 @@ class ChoiceSheet : public fenniq::QVX_BaseViewController {
     Q_PROPERTY(QStringList titles READ titles CONSTANT)
 
 public:
-    ChoiceSheet(Context &context, QList<Choice> choices, QString title = {});
+    ChoiceSheet(Context &context, QList<Choice> choices, QString title = {},
+                const QString &view = QStringLiteral("Ui/ChoiceSheetView"));
 
     QStringList titles() const;
     /// Closes the sheet, then runs that choice's handler.

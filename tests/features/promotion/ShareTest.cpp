@@ -336,23 +336,14 @@ TEST_F(DrawnInviteRecords, ACardOnTheDarkAlertSweepWithItsTitleColumnsAndRows)
 
 using DrawnSharePage = PromotionJourney;
 
-TEST_F(DrawnSharePage, TheShareBarHoldsItsTwoPillsOnTheBarColour)
+TEST_F(DrawnSharePage, TheInviteRecordsButtonIsYellowInTheBarsCorner)
 {
     app.navigator().push(route::ShareProfit{});
     ASSERT_SOON(app.shows(app.userCode()));
-    const qreal top = app.window().height() - 80;
-    const QColor copy(213, 105, 95);
-    const QColor save(53, 188, 203);
-    EXPECT_TRUE(look::holds(
-        app,
-        {look::frameOf("shareBar", QRectF(0, top, 390, 80)), look::fillOf("shareBar", QColor(51, 72, 93)),
-         look::frameOf("copyShareLink", QRectF(44, top + 33, 127, 36)),
-         look::colourAt("the copy pill is the accent", QPointF(52, top + 51), copy),
-         look::corners("copyShareLink", 18),
-         look::frameOf("saveSharePoster", QRectF(390 - 44 - 127, top + 33, 127, 36)),
-         look::colourAt("the save pill is the second accent", QPointF(390 - 44 - 127 + 8, top + 51), save),
-         look::corners("saveSharePoster", 18), look::text("复制链接分享", Qt::white, 14, true),
-         look::text("（成功率高）", Qt::white, 12)}));
+    // It draws only its text, in rgb(254, 213, 1), 80 by 30 at 10 points from the right and 3 under the status
+    // bar.
+    EXPECT_EQ(look::frameInWindow(app.item("inviteRecordsButton")), QRectF(300, 23, 80, 30));
+    EXPECT_TRUE(look::holds(app, {look::text("邀请记录", QColor(254, 213, 1), 14)}));
 }
 
 TEST_F(SharePage, TheTipsComeFromTheirOwnHostAndNeverFromTheLine)

@@ -16,7 +16,7 @@ Pressable {
     default property alias trailing: slot.data
 
     width: ListView.view.width
-    height: 84
+    height: 75
     pressedOpacity: 0.75
     text: title
 
@@ -43,17 +43,28 @@ Pressable {
             spacing: Theme.gap
 
             Avatar {
-                size: 50
+                size: 44
                 radius: root.isTag ? Theme.radius : size / 2
                 placeholder: "starHeaderPh"
                 source: root.cover
             }
 
-            Caption {
+            Column {
                 Layout.fillWidth: true
-                icon: root.isTag ? "iocn_biaoqian" : ""
-                title: root.title
-                detail: root.countText
+                spacing: 3
+
+                TagTitle {
+                    width: parent.width
+                    iconSize: root.isTag ? 12 : 0
+                    text: root.title
+                }
+                Label {
+                    width: parent.width
+                    maximumLineCount: 1
+                    size: Theme.fontSmall
+                    opacity: 0.6
+                    text: root.countText
+                }
             }
 
             Row {

@@ -1,19 +1,22 @@
 import QtQuick
 import Fenniq.Ui
 
-// The name of a flavour tag behind the tag icon.
+// The name of a flavour tag right after the tag icon, which sits 1.5 points below the text's baseline in a
+// 12-point square unless told otherwise.
 Label {
     id: root
 
-    leftPadding: size + Theme.gapTiny
+    property real iconSize: 12
+
+    leftPadding: iconSize
     maximumLineCount: 1
-    size: 15
-    bold: true
+    size: 14
 
     Icon {
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: 1
+        y: root.baselineOffset + 1.5 - root.iconSize
+        width: root.iconSize
+        height: root.iconSize
+        visible: root.iconSize > 0
         name: "iocn_biaoqian"
-        size: root.size
     }
 }

@@ -85,6 +85,8 @@ void QVX_CommentsMController::goUserCenter(int row)
     route::Author author{.simuser = *comment->user};
     if (m_followChanged)
         author.followChanged = std::bind_front(m_followChanged, author.simuser.code.value_or(QString()));
+    m_leavesAtOnce = true;
+    emit leavesAtOnceChanged();
     close();
     navigator().push(author);
 }

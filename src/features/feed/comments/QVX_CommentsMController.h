@@ -12,16 +12,21 @@ class QVX_CommentsMController : public fenniq::QVX_BaseViewController {
     QML_UNCREATABLE("Opened through the navigator")
     Q_PROPERTY(fenniq::PagedListBase *models READ models CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    /// Whether the title counts the comments, which sets it in its heavier font.
+    Q_PROPERTY(bool counted READ counted NOTIFY titleChanged)
     /// How much of today's quota is used; follows the title.
     Q_PROPERTY(QString quotaText READ quotaText NOTIFY titleChanged)
     /// The offer of membership that covers the input bar; empty while there is none.
     Q_PROPERTY(QString limitText MEMBER m_limitText NOTIFY limitTextChanged)
+    /// Handing the user on to their page, the sheet goes without sliding away.
+    Q_PROPERTY(bool leavesAtOnce MEMBER m_leavesAtOnce NOTIFY leavesAtOnceChanged)
 
 public:
     QVX_CommentsMController(Context &context, const route::Comments &route);
 
     PagedListBase *models() { return &m_models; }
     QString title() const;
+    bool counted() const { return m_models.total() >= 0; }
     QString quotaText() const;
 
     Q_INVOKABLE void postComment(const QString &text);
@@ -32,6 +37,7 @@ public:
 signals:
     void titleChanged();
     void limitTextChanged();
+    void leavesAtOnceChanged();
     /// The service has taken the comment. Until then the text stays in its field.
     void posted(const QString &text);
 
@@ -43,6 +49,7 @@ private:
     const route::Comments::FollowChanged m_followChanged;
     PagedList<VideoCommentModel> m_models;
     QString m_limitText;
+    bool m_leavesAtOnce = false;
     RequestHandle m_posting;
 };
 

@@ -16,19 +16,23 @@ Item {
     signal sendClicked
     signal addClicked
 
-    implicitHeight: 58
+    implicitHeight: 49
 
+    // A pill of white at a tenth, 15 points in from the left and 15 before the send button; with the add
+    // button, 12 in and 5 before it, 5 from the bar's top and bottom.
     TextField {
         id: field
 
         objectName: "messageField"
-        x: Theme.margin
+        x: root.showsAddButton ? 12 : 15
         anchors.verticalCenter: parent.verticalCenter
-        width: buttons.x - x - Theme.gapTiny
-        // 5 points above and below it in a lower bar.
-        height: Math.min(40, root.height - 10)
-        radius: height / 2
+        width: (root.showsAddButton ? add.x - 5 : send.x - 15) - x
+        height: root.showsAddButton ? root.height - 10 : 40
+        radius: 20
+        color: Qt.rgba(1, 1, 1, 0.1)
+        border.width: 0
         placeholder: "请输入评论..."
+        placeholderColor: Qt.rgba(0.7, 0.7, 0.7, 0.6)
         onEdited: {
             root.sendable = field.text !== "";
             root.edited();
@@ -45,26 +49,30 @@ Item {
 
         target: field.input
     }
-    Row {
-        id: buttons
+    IconButton {
+        id: add
 
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.gapSmall
+        x: send.x - 5 - width
         anchors.verticalCenter: parent.verticalCenter
+        width: 30
+        height: 30
+        visible: root.showsAddButton
+        icon: "faxian_tj.png"
+        iconSize: 30
+        text: "添加图片"
+        onClicked: root.addClicked()
+    }
+    IconButton {
+        id: send
 
-        IconButton {
-            visible: root.showsAddButton
-            icon: "faxian_tj.png"
-            iconSize: 30
-            text: "添加图片"
-            onClicked: root.addClicked()
-        }
-        IconButton {
-            enabled: root.sendable
-            icon: enabled ? "sendMsg_en" : "sendMsg_dis"
-            iconSize: 32
-            text: "发送"
-            onClicked: root.sendClicked()
-        }
+        x: root.width - 15 - width
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30
+        height: 30
+        enabled: root.sendable
+        icon: enabled ? "sendMsg_en" : "sendMsg_dis"
+        iconSize: 30
+        text: "发送"
+        onClicked: root.sendClicked()
     }
 }

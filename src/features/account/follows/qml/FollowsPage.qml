@@ -10,11 +10,15 @@ Page {
 
     owner: controller
     title: "我的关注"
+    bar.showsLine: false
+    bar.height: Theme.statusBarHeight + 50
 
     PagedListView {
+        id: rows
+
         anchors.fill: parent
         model: root.controller.users
-        emptyText: "您还没有关注的用户～"
+        emptyText: ""
 
         delegate: CoverRow {
             onClicked: root.controller.openAuthor(index)
@@ -23,6 +27,15 @@ Page {
                 name: "arrowRight"
                 color: Theme.textMuted
             }
+        }
+
+        AccountEmptyView {
+            view: rows
+            count: rows.count
+            list: rows.list
+            offset: 60
+            text: "您还没有关注的用户～"
+            textAlpha: 0.6
         }
     }
 }

@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Fenniq.Account
 import Fenniq.Ui
 
-// The user's portrait and name, their counters, and the cards of membership and wallet.
-Column {
+// The user's portrait and name over the backdrop, their counters below its foot at 110, and the cards of
+// membership and wallet from 166, 64 high.
+Item {
     id: root
 
     required property QVX_AcountNewController controller
@@ -32,12 +33,12 @@ Column {
             width: counter.width
             horizontalAlignment: Text.AlignHCenter
             size: Theme.fontSmall
-            color: Theme.textSecondary
+            color: Qt.rgba(1, 1, 1, 0.6)
             text: counter.text
         }
     }
 
-    spacing: 10
+    implicitHeight: 230
 
     RowLayout {
         width: parent.width
@@ -120,6 +121,7 @@ Column {
     }
 
     Row {
+        y: 110
         width: parent.width
 
         Counter {
@@ -148,12 +150,14 @@ Column {
     }
 
     Row {
+        y: 166
         spacing: 10
 
         BalanceCard {
             objectName: "vipCard"
             width: (root.width - 10) / 2
-            golden: true
+            from: Qt.rgba(81 / 255, 95 / 255, 236 / 255)
+            to: Qt.rgba(254 / 255, 44 / 255, 85 / 255)
             icon: "wode_vip1.png"
             text: root.controller.header.vipTitle
             detail: root.controller.header.vipLine

@@ -3,19 +3,31 @@ import QtQuick.Layouts
 import Fenniq.Account
 import Fenniq.Ui
 
+// The header block is laid out for the window's width W: the header 300 high, the creator banner 15 in and
+// (W - 30) * 60 / 345 high from 315, the entries 10 below it and the share bar 5 below them, all in a block of
+// 360 + 2 * banner + 2 * (W - 150) / 5 + (W - 20) * 100 / 355, whole points.
 Rectangle {
     id: root
 
     required property QVX_AcountNewController controller
+    readonly property int bannerHeight: Math.floor(Math.floor(width - 30) * 60 / 345)
+    readonly property real gridHeight: (width - 150) * 2 / 5 + 80
+    readonly property real shareHeight: (width - 20) * 100 / 355
+    readonly property int blockHeight: 360 + 2 * bannerHeight + Math.floor(2 * Math.floor(width - 150) / 5) + Math.floor(Math.floor(width - 20) * 100 / 355)
 
     color: Theme.background
 
-    Picture {
+    // Behind the header: from left to right, over its top 160 points.
+    Rectangle {
+        objectName: "headerBackdrop"
         y: -Math.max(0, scroller.contentY)
         width: parent.width
-        height: 260
-        placeholder: "accountBackdrop"
-        fillMode: Picture.Stretch
+        height: 160
+
+        gradient: Sweep {
+            from: Qt.rgba(230 / 255, 89 / 255, 89 / 255)
+            to: Qt.rgba(49 / 255, 8 / 255, 110 / 255)
+        }
     }
 
     NestedScrollView {
@@ -25,26 +37,36 @@ Rectangle {
         anchors.fill: parent
         pager: root.controller
         topInset: bar.height
-        strip.config.isAverageWith: true
-        strip.config.lineImage: "pageLineBg"
+        // The strip's 40 points and the 20 below them, on the page's own colour.
+        strip.height: 60
+        strip.config.leftRightMargin: 8
+        strip.config.itemWidth: 92
+        strip.config.titleColorNormal: Qt.rgba(1, 1, 1, 0.5)
+        strip.config.titleColorSelected: "white"
+        strip.config.titleFontNormal: 15
+        strip.config.titleFontSelected: 16
+        strip.config.lineColor: "white"
         strip.config.lineSize: Qt.size(33, 4)
+        strip.config.titleRise: 10
         onRefreshRequested: root.controller.requestUserInfo()
 
-        Column {
-            x: Theme.margin
-            width: root.width - 2 * x
-            topPadding: bar.height
-            bottomPadding: Theme.gapTiny
-            spacing: 10
+        Item {
+            width: root.width
+            height: root.blockHeight
 
             AccountHeader {
-                width: parent.width
+                x: 15
+                y: bar.height + 4
+                width: parent.width - 2 * x
                 controller: root.controller
             }
 
             AccountBanner {
                 objectName: "creatorBanner"
-                height: 60
+                x: 15
+                y: 315
+                width: Math.floor(root.width - 30)
+                height: root.bannerHeight
                 picture: "wode_banner1.png"
                 text: "创作者中心"
                 detail: "上传作品，赚取金币收益"
@@ -52,20 +74,63 @@ Rectangle {
             }
 
             QVX_AcountNewItemView {
+                objectName: "entries"
+                y: 315 + root.bannerHeight + 10
+                width: parent.width
+                height: root.gridHeight
                 onItemClicked: item => root.controller.handleItemClick(item)
             }
 
-            AccountBanner {
+            Pressable {
                 objectName: "shareBar"
-                height: 68
-                picture: "sharebarbg.png"
+                y: 315 + root.bannerHeight + 10 + root.gridHeight + 5
+                width: parent.width
+                height: root.shareHeight
                 text: "邀请好友，领取奖励"
-                detail: root.controller.inviteText
                 holdable: true
+                pressedOpacity: 0.75
                 onClicked: root.controller.gotoShar()
                 onLongPressed: root.controller.copyCode()
+
+                Picture {
+                    x: 10
+                    width: parent.width - 20
+                    height: parent.height
+                    placeholder: "sharebarbg.png"
+                    fillMode: Picture.Fit
+
+                    Label {
+                        x: 22
+                        y: 30 * (root.width - 20) / 355 - height / 2
+                        width: root.width - 60
+                        size: 16
+                        bold: true
+                        text: "邀请好友，领取奖励"
+                    }
+
+                    Label {
+                        objectName: "inviteLbl"
+                        x: 22
+                        y: (root.width - 20) * 60 / 355
+                        width: root.width - 60
+                        height: 20
+                        verticalAlignment: Text.AlignVCenter
+                        size: 16
+                        color: Qt.rgba(1, 1, 226 / 255)
+                        text: root.controller.inviteText
+                    }
+                }
             }
         }
+    }
+
+    // The line under the title strip, pinned with it.
+    Rectangle {
+        objectName: "stripLine"
+        y: scroller.strip.y - scroller.contentY + 45
+        width: parent.width
+        height: 1
+        color: Qt.rgba(1, 1, 1, 0.1)
     }
 
     // The bar takes over the portrait and the name as the header scrolls away.
@@ -76,7 +141,7 @@ Rectangle {
 
         width: parent.width
         height: 56
-        color: Qt.alpha(Theme.panel, shade)
+        color: Qt.alpha(Theme.background, shade)
 
         MouseArea {
             anchors.fill: parent
@@ -86,7 +151,7 @@ Rectangle {
         RowLayout {
             anchors.fill: parent
             anchors.topMargin: Theme.gapSmall
-            anchors.leftMargin: Theme.margin
+            anchors.leftMargin: 15
             anchors.rightMargin: Theme.gapSmall
             spacing: Theme.gapSmall
 
@@ -101,7 +166,7 @@ Rectangle {
                 maximumLineCount: 1
                 size: Theme.fontLarge
                 bold: true
-                text: bar.shade === 1 ? root.controller.header.nick : ""
+                text: bar.shade === 1 ? "  " + root.controller.header.nick : ""
             }
 
             Button {

@@ -8,7 +8,9 @@ Pressable {
 
     property alias detail: caption.detail
     property alias icon: picture.name
-    property bool golden: false
+    // The two ends of its fill, from left to right.
+    property color from: Qt.rgba(51 / 255, 72 / 255, 93 / 255)
+    property color to: Qt.rgba(51 / 255, 55 / 255, 93 / 255)
 
     height: 64
 
@@ -17,8 +19,8 @@ Pressable {
         radius: Theme.radiusLarge
 
         gradient: Sweep {
-            from: root.golden ? "#FFE3AA" : "#4A3190"
-            to: root.golden ? Theme.goldEnd : Theme.cardRaised
+            from: root.from
+            to: root.to
         }
     }
 
@@ -28,7 +30,6 @@ Pressable {
         anchors.verticalCenter: parent.verticalCenter
         x: 14
         width: picture.x - x
-        color: root.golden ? Theme.textOnGold : Theme.text
         title: root.text
     }
 

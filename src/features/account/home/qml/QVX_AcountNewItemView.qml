@@ -3,8 +3,9 @@ import QtQuick
 import Fenniq.Account
 import Fenniq.Ui
 
-// The entries of the account page: as many to a row as fit, five on a phone, with the gaps between them even.
-Card {
+// The entries of the account page, on a clear ground: as many to a row as fit, five on a phone, with the gaps
+// between them even.
+Item {
     id: root
 
     // The unit of the layout: an entry is u + 5 wide and u + 30 high, at least 20 apart, 15 in from the edges.
@@ -39,69 +40,64 @@ Card {
         }
     }
 
-    padding: 0
+    implicitHeight: grid.y + grid.height
 
-    Item {
-        width: root.width
-        height: grid.y + grid.height + Theme.gapSmall
+    Grid {
+        id: grid
 
-        Grid {
-            id: grid
+        x: 15
+        y: 5
+        width: root.width - 30
+        columns: root.columns
+        columnSpacing: root.columns > 1 ? (width - root.columns * (root.unit + 5)) / (root.columns - 1) : 0
+        rowSpacing: 10
 
-            x: 15
-            y: 5
-            width: root.width - 30
-            columns: root.columns
-            columnSpacing: root.columns > 1 ? (width - root.columns * (root.unit + 5)) / (root.columns - 1) : 0
-            rowSpacing: 10
+        Entry {
+            item: QVX_AcountNewController.Withdrawal
+            text: "提现管理"
+            icon: "wode_iocn_dengji.png"
+        }
 
-            Entry {
-                item: QVX_AcountNewController.Withdrawal
-                text: "提现管理"
-                icon: "wode_iocn_dengji.png"
-            }
+        Entry {
+            item: QVX_AcountNewController.Promotion
+            text: "日赚万元"
+            icon: "wode_zhuanqian.png"
+        }
 
-            Entry {
-                item: QVX_AcountNewController.Promotion
-                text: "日赚万元"
-                icon: "wode_zhuanqian.png"
-            }
+        Entry {
+            item: QVX_AcountNewController.Works
+            text: "我的作品"
+            icon: "wode_iocn_up video.png"
+        }
 
-            Entry {
-                item: QVX_AcountNewController.Works
-                text: "我的作品"
-                icon: "wode_iocn_up video.png"
-            }
+        Entry {
+            item: QVX_AcountNewController.Levels
+            text: "等级中心"
+            icon: "wode_iocn_lvlcenter.png"
+        }
 
-            Entry {
-                item: QVX_AcountNewController.Levels
-                text: "等级中心"
-                icon: "wode_iocn_lvlcenter.png"
-            }
+        Entry {
+            item: QVX_AcountNewController.Tasks
+            text: "任务中心"
+            icon: "wode_iocn_creator.png"
+        }
 
-            Entry {
-                item: QVX_AcountNewController.Tasks
-                text: "任务中心"
-                icon: "wode_iocn_creator.png"
-            }
+        Entry {
+            item: QVX_AcountNewController.IdentityCard
+            text: "领取身份卡"
+            icon: "wode_sfk.png"
+        }
 
-            Entry {
-                item: QVX_AcountNewController.IdentityCard
-                text: "领取身份卡"
-                icon: "wode_sfk.png"
-            }
+        Entry {
+            item: QVX_AcountNewController.Exchange
+            text: "VIP兑换"
+            icon: "wode_huanvip.png"
+        }
 
-            Entry {
-                item: QVX_AcountNewController.Exchange
-                text: "VIP兑换"
-                icon: "wode_huanvip.png"
-            }
-
-            Entry {
-                item: QVX_AcountNewController.CustomerService
-                text: "在线客服"
-                icon: "wode_kefu.png"
-            }
+        Entry {
+            item: QVX_AcountNewController.CustomerService
+            text: "在线客服"
+            icon: "wode_kefu.png"
         }
     }
 }

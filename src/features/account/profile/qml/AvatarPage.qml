@@ -3,6 +3,9 @@ import QtQuick
 import Fenniq.Account
 import Fenniq.Ui
 
+// Square cells of (W - 32) / 3, 8 apart and 8 in, with corners of 6. The first is the user's own picture on
+// rgb(51, 72, 93) with the camera mark and the " VIP特权 " badge; a chosen preset wears the mark 5 in from its
+// top right corner.
 Page {
     id: root
 
@@ -11,22 +14,39 @@ Page {
     owner: controller
     title: "更换头像"
 
-    actions: Button {
-        kind: Button.Plain
-        text: "保存"
-        onClicked: root.controller.save()
+    // "保存", 80 by 30, 10 in from the bar's right end and 3 below the status bar.
+    actions: Item {
+        width: 86
+        height: 44
+
+        Pressable {
+            objectName: "save"
+            y: 3
+            width: 80
+            height: 30
+            text: "保存"
+            onClicked: root.controller.save()
+
+            Label {
+                anchors.centerIn: parent
+                size: 18
+                text: "保存"
+            }
+        }
     }
 
     PagedGridView {
+        id: grid
+
         anchors.fill: parent
         model: root.controller.presets
-        margin: Theme.gap
-        spacing: 10
+        margin: 8
+        spacing: 8
         tileHeight: tileWidth
         endText: ""
         emptyText: ""
 
-        delegate: CoverTile {
+        delegate: Pressable {
             id: cell
 
             required property int index
@@ -35,71 +55,72 @@ Page {
             readonly property bool isPhoto: index === 0
 
             objectName: isPhoto ? "ownPhoto" : "presetAvatar"
-            radius: Theme.radiusLarge
-            shadeHeight: 0
-            source: isPhoto ? root.controller.avatar : picture
+            width: grid.tileWidth
+            height: grid.tileHeight
+            pressedOpacity: 0.75
             text: isPhoto ? "自定义头像" : "预设头像"
             Accessible.selected: marked
             onClicked: root.controller.select(index)
 
-            Repeater {
-                model: cell.isPhoto ? 1 : 0
+            Rectangle {
+                anchors.fill: parent
+                radius: 6
+                color: cell.isPhoto ? Qt.rgba(51 / 255, 72 / 255, 93 / 255) : Qt.rgba(1, 1, 1, 0.6)
+            }
+            Picture {
+                anchors.fill: parent
+                radius: 6
+                fillMode: cell.isPhoto ? Picture.Crop : Picture.Stretch
+                placeholder: cell.isPhoto ? "" : "defaultHeader"
+                source: cell.isPhoto ? root.controller.avatar : cell.picture
+            }
+            Picture {
+                anchors.fill: parent
+                visible: cell.isPhoto
+                radius: 6
+                fillMode: Picture.Crop
+                image: root.controller.photo
+            }
+            Icon {
+                anchors.centerIn: parent
+                visible: cell.isPhoto
+                width: 36
+                height: 36
+                name: "faxian_tj.png"
+            }
+            // Only the lower right corner is round: the others lie on the cell's own.
+            Item {
+                objectName: "vipBadge"
+                visible: cell.isPhoto
+                width: badge.implicitWidth
+                height: 15
+                clip: true
 
-                Picture {
-                    width: cell.width
-                    height: cell.height
-                    image: root.controller.photo
-                    radius: cell.radius
+                Rectangle {
+                    x: -7.5
+                    y: -7.5
+                    width: parent.width + 7.5
+                    height: parent.height + 7.5
+                    radius: 7.5
+                    color: Qt.rgba(219 / 255, 224 / 255, 229 / 255, 0.5)
+                }
+                Label {
+                    id: badge
 
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: cell.radius
-                        color: Theme.scrim
-                    }
-
-                    Icon {
-                        anchors.centerIn: parent
-                        name: "faxian_tj.png"
-                        size: 36
-                        color: Theme.text
-                    }
-
-                    Rectangle {
-                        x: 6
-                        y: 6
-                        width: badge.width + Theme.gapSmall
-                        height: 18
-                        radius: height / 2
-                        color: Theme.gold
-
-                        Label {
-                            id: badge
-
-                            anchors.centerIn: parent
-                            size: Theme.fontTiny
-                            bold: true
-                            color: Theme.textOnGold
-                            text: " VIP特权 "
-                        }
-                    }
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 10
+                    opacity: 0.6
+                    text: " VIP特权 "
                 }
             }
-
-            Rectangle {
+            Icon {
                 objectName: "avatarMark"
-                anchors.fill: parent
+                x: cell.width - 5 - 30
+                y: 5
                 visible: cell.marked && !cell.isPhoto
-                radius: cell.radius
-                color: "transparent"
-                border.width: 3
-                border.color: Theme.accent
-
-                Icon {
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    anchors.margins: 6
-                    name: "faxian_rw"
-                }
+                width: 30
+                height: 30
+                name: "faxian_rw"
             }
         }
     }

@@ -10,19 +10,47 @@ Page {
 
     owner: controller
     title: "我的口味"
+    bar.showsLine: false
 
-    actions: Button {
-        kind: Button.Plain
-        text: "更多"
-        onClicked: root.controller.moreClick()
+    // Behind the clear list, 20 points above the foot of the screen.
+    backdrop: Label {
+        id: tip
+
+        y: root.height - Device.bottomInset - 20
+        width: root.width
+        height: 15
+        horizontalAlignment: Text.AlignHCenter
+        size: 12
+        opacity: 0.8
+        text: root.controller.tip
+    }
+
+    // "更多" ends 10 points in from the bar's right edge.
+    actions: Item {
+        width: 46
+        height: 25
+
+        Pressable {
+            width: 40
+            height: 25
+            text: "更多"
+            onClicked: root.controller.moreClick()
+
+            Label {
+                anchors.centerIn: parent
+                size: 18
+                text: "更多"
+            }
+        }
     }
 
     PagedListView {
-        width: parent.width
-        height: tip.y
+        id: rows
+
+        anchors.fill: parent
         model: root.controller.kws
         endText: ""
-        emptyText: root.controller.showsEmpty ? "点击更多发现您的口味" : ""
+        emptyText: ""
 
         delegate: CoverRow {
             id: row
@@ -38,16 +66,14 @@ Page {
                 onClicked: root.controller.shanchu(row.index)
             }
         }
-    }
 
-    Label {
-        id: tip
-
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        padding: Theme.gapLarge
-        size: Theme.fontSmall
-        color: Theme.textSecondary
-        text: root.controller.tip
+        AccountEmptyView {
+            view: rows
+            count: rows.count
+            visible: root.controller.showsEmpty && rows.count === 0
+            offset: 60
+            text: "点击更多发现您的口味"
+            textAlpha: 0.6
+        }
     }
 }

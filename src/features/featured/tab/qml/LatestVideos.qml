@@ -3,11 +3,12 @@ import Fenniq.Featured
 import Fenniq.Feed
 import Fenniq.Ui
 
-Item {
+Rectangle {
     id: root
 
     required property QVX_NewVideosController controller
 
+    color: Qt.rgba(0, 0, 0, 0.3)
     clip: true
 
     FeedView {

@@ -2,13 +2,14 @@ import QtQuick
 import Fenniq.Ui
 import Fenniq.Feed
 
-// The author's portrait, name, introduction and counters, over a wash of the portrait's colours.
+// The author's portrait, name, introduction and counters, over a wash of the portrait's colours, in the
+// 200 points under the bar.
 Item {
     id: root
 
     required property QVX_UserMCenterController controller
 
-    implicitHeight: details.y + details.height + Theme.gapLarge
+    implicitHeight: 200
 
     component Counter: Row {
         property alias word: wordLabel.text
@@ -19,37 +20,43 @@ Item {
 
             anchors.baseline: figureLabel.baseline
             size: Theme.fontSmall
-            opacity: 0.6
+            color: Qt.rgba(1, 1, 1, 0.6)
         }
         Label {
             id: figureLabel
 
             size: Theme.fontLarge
-            bold: true
         }
     }
 
-    // Only the lower corners are round: the upper ones lie above the screen.
-    Rectangle {
+    // Only the lower corners are round: the upper ones lie under the bar.
+    Item {
+        objectName: "bbg"
         anchors.fill: parent
-        anchors.topMargin: -radius
-        radius: Theme.gapLarge
-        color: Theme.panel
+        clip: true
 
-        Picture {
-            anchors.fill: parent
-            source: root.controller.header.avatar
-            radius: Theme.gapLarge
-            blur: 60
-            opacity: 0.28
+        Rectangle {
+            width: parent.width
+            height: parent.height + radius
+            y: -radius
+            radius: 22
+            color: Theme.panel
+
+            Picture {
+                anchors.fill: parent
+                source: root.controller.header.avatar
+                radius: 22
+                blur: 60
+                opacity: 0.28
+            }
         }
     }
     Avatar {
         id: portrait
 
         x: Theme.margin
-        y: Theme.navBarHeight + Theme.gapTiny
-        size: 72
+        y: Theme.margin
+        size: 64
         borderWidth: 2
         borderColor: "#E6E6E6"
         source: root.controller.header.avatar
@@ -83,9 +90,9 @@ Item {
         id: details
 
         x: Theme.margin
-        y: portrait.y + portrait.height + Theme.gap
+        y: portrait.y + portrait.height + Theme.gapTiny
         width: root.width - 2 * x
-        spacing: 6
+        spacing: 2
 
         Row {
             height: 30
@@ -111,15 +118,15 @@ Item {
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
-                color: Theme.textSecondary
+                color: Qt.rgba(1, 1, 1, 0.2)
                 text: root.controller.header.levelText
             }
         }
         Label {
             width: parent.width
-            bottomPadding: Theme.gapTiny
+            height: 40
             wrapMode: Text.Wrap
-            maximumLineCount: 3
+            maximumLineCount: 2
             size: 13
             color: Theme.textSecondary
             // A blank holds the line open, so that the page does not jump when the text arrives.

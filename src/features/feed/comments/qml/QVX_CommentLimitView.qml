@@ -6,12 +6,14 @@ Picture {
     id: root
 
     property alias text: notice.text
+    property color buttonColor
 
     signal cancelled
     signal vipClicked
 
-    implicitHeight: 110
+    implicitHeight: 98
     placeholder: "commentlimit"
+    fillMode: Picture.Crop
 
     MouseArea {
         anchors.fill: parent
@@ -19,26 +21,37 @@ Picture {
     Label {
         id: notice
 
-        x: 34
+        x: 30
         y: 20
         width: root.width - 2 * x
+        height: 20
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
     }
-    Button {
+    Pressable {
+        objectName: "vipBtn"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 54
+        y: notice.y + notice.height + 10
         width: 132
         height: 40
-        kind: Button.Gold
-        fontSize: Theme.fontBody
         text: "充值VIP"
         onClicked: root.vipClicked()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: root.buttonColor
+        }
+        Label {
+            anchors.centerIn: parent
+            text: parent.text
+        }
     }
     CloseButton {
         objectName: "closeLimit"
-        anchors.right: parent.right
-        width: 36
-        height: 36
+        x: root.width - 5 - width
+        width: 30
+        height: 30
         iconSize: 18
         onClicked: root.cancelled()
     }

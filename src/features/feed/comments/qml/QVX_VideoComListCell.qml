@@ -13,7 +13,8 @@ Item {
 
     signal userClicked
 
-    implicitHeight: texts.height + 2 * texts.y
+    // The comment wraps at the screen's width less 84 points; the rest of the row takes 65.
+    implicitHeight: content.height + 65
 
     Pressable {
         objectName: "commenter"
@@ -29,32 +30,35 @@ Item {
             source: root.avatar
         }
     }
-    Column {
-        id: texts
+    Label {
+        x: 68
+        y: 12
+        width: content.width
+        height: 18
+        maximumLineCount: 1
+        size: 13
+        color: Qt.rgba(1, 1, 1, 0.6)
+        text: root.nick
+    }
+    Label {
+        x: 68
+        y: 31
+        width: content.width
+        height: 16
+        maximumLineCount: 1
+        size: 11
+        color: Qt.rgba(1, 1, 1, 0.45)
+        text: root.time
+    }
+    Label {
+        id: content
 
         x: 68
-        y: 10
+        y: 52
         width: root.width - x - Theme.margin
-        spacing: 2
-
-        Label {
-            width: parent.width
-            maximumLineCount: 1
-            size: 13
-            opacity: 0.6
-            text: root.nick
-        }
-        Label {
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: root.content
-        }
-        Label {
-            width: parent.width
-            maximumLineCount: 1
-            size: 11
-            opacity: 0.45
-            text: root.time
-        }
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        size: 13
+        text: root.content
     }
 }

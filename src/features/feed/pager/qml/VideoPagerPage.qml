@@ -7,7 +7,7 @@ Rectangle {
 
     required property QVX_AcountVideoPlayController controller
 
-    color: Theme.background
+    color: Qt.rgba(0, 0, 0, 0.3)
 
     FeedView {
         objectName: "feed"

@@ -8,10 +8,16 @@ Page {
 
     required property QVX_VIPCenterController controller
 
+    // The button's picture is the palette's accent.
+    readonly property color buyColor: Qt.rgba(213 / 255, 105 / 255, 95 / 255)
+
     owner: controller
     title: "开通会员"
+    bar.height: Theme.statusBarHeight + 36
 
-    actions: BarButton {
+    BarButton {
+        page: root
+        fontSize: 16
         text: "充值记录"
         onClicked: root.controller.jlClick()
     }
@@ -35,6 +41,7 @@ Page {
     Rectangle {
         id: payBar
 
+        objectName: "payBar"
         readonly property real moneyWidth: root.controller.period === "/永久" ? 78 : 64
 
         x: (parent.width - width) / 2
@@ -74,11 +81,14 @@ Page {
             }
         }
 
+        // The coin price and the discount take what room the button leaves them, and shrink to fit it:
+        // at their own width a lifetime plan's would run under the button.
         Label {
             x: payBar.moneyWidth + 30
             y: 10
-            width: 120
+            width: buy.x - x - Theme.gapTiny
             height: 17
+            fits: true
             size: 12
             color: "#F7C96B"
             text: root.controller.coinLine
@@ -87,21 +97,43 @@ Page {
         Label {
             x: payBar.moneyWidth + 30
             y: 26
-            width: 120
+            width: buy.x - x - Theme.gapTiny
             height: 15
+            fits: true
             size: 10
             color: Qt.rgba(232 / 255, 232 / 255, 232 / 255)
             text: root.controller.discountLine
         }
 
-        Button {
+        // The bar's round end clips the button's right corners.
+        Pressable {
+            id: buy
+
+            objectName: "gozhifuClick"
             x: 190
             width: 135
             height: 50
-            kind: Button.Gold
-            fontSize: 16
             text: "立即开通"
             onClicked: root.controller.gozhifuClick()
+
+            Rectangle {
+                anchors.fill: parent
+                radius: payBar.radius
+                color: root.buyColor
+
+                Rectangle {
+                    width: parent.radius
+                    height: parent.height
+                    color: parent.color
+                }
+            }
+            Label {
+                anchors.centerIn: parent
+                size: 16
+                color: "black"
+                font.weight: Font.Medium
+                text: buy.text
+            }
         }
     }
 }

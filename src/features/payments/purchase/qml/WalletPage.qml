@@ -11,7 +11,8 @@ Page {
     owner: controller
     title: "金币充值"
 
-    actions: BarButton {
+    BarButton {
+        page: root
         text: "账单"
         onClicked: root.controller.jlClick()
     }
@@ -19,6 +20,7 @@ Page {
     Rectangle {
         id: balance
 
+        objectName: "balanceCard"
         x: 15
         y: 10
         width: parent.width - 30

@@ -9,6 +9,7 @@ Page {
 
     owner: controller
     title: "金币使用记录"
+    bar.height: Theme.statusBarHeight + 36
 
     RecordTable {
         controller: root.controller

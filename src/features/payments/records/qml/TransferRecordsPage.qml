@@ -9,8 +9,11 @@ Page {
 
     owner: controller
     title: "转金币记录"
+    bar.height: Theme.statusBarHeight + 36
 
-    actions: BarButton {
+    BarButton {
+        page: root
+        fontSize: 16
         text: "联系客服"
         onClicked: root.controller.kefuClick()
     }

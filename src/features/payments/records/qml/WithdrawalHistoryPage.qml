@@ -10,6 +10,7 @@ Page {
 
     owner: controller
     title: "提现记录"
+    bar.height: Theme.statusBarHeight + 36
 
     PagedListView {
         anchors.fill: parent

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Fenniq.Ui
@@ -25,6 +26,7 @@ Pressable {
     Rectangle {
         id: card
 
+        objectName: "wayCard"
         x: 8
         y: 5
         width: root.width - 16
@@ -47,6 +49,8 @@ Pressable {
         }
 
         Column {
+            id: details
+
             x: Theme.margin
             y: Theme.gap
             width: parent.width - 2 * x
@@ -75,10 +79,22 @@ Pressable {
                 }
             }
 
-            DetailLines {
-                width: parent.width - remove.width
-                lines: root.lines
-                color: "white"
+            // One line each, shrunk to its width where it is long: a wallet address is read whole, and
+            // wrapped it would run out of the card.
+            Repeater {
+                model: root.lines
+
+                Label {
+                    required property string modelData
+
+                    objectName: "wayLine"
+                    width: details.width - remove.width
+                    fits: true
+                    minimumPixelSize: 8
+                    size: 13
+                    color: "white"
+                    text: modelData
+                }
             }
         }
 

@@ -9,8 +9,12 @@ Page {
 
     owner: controller
     title: "佣金转金币"
+    bar.height: Theme.statusBarHeight + 36
 
-    actions: BarButton {
+    BarButton {
+        page: root
+        rightInset: 110
+        width: 100
         text: "转金币记录"
         onClicked: root.controller.coinJLClick()
     }

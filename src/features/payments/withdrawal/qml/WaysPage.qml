@@ -10,6 +10,7 @@ Page {
 
     owner: controller
     title: "提现账户"
+    bar.height: Theme.statusBarHeight + 36
 
     Flickable {
         anchors.fill: parent

@@ -1,0 +1,146 @@
+#include "AccountJourney.h"
+
+#include "support/journey/Look.h"
+
+namespace fenniq::test {
+namespace {
+
+// The window is 390 points wide: the creator banner is (390 - 30) * 60 / 345 = 62 high, the entries
+// (390 - 150) * 2 / 5 + 80 = 176, the share bar (390 - 20) * 100 / 355 = 104.2, and the block above the
+// title strip 684.
+constexpr qreal kBanner = 62;
+constexpr qreal kShareTop = 315 + kBanner + 10 + 176 + 5;
+constexpr qreal kStripTop = 684;
+
+const QColor kBackground("#1C0C3D");
+const QColor kCoral(213, 105, 95);
+const QColor kTeal(53, 188, 203);
+const QColor kSlate(51, 72, 93);
+
+/// White at `alpha` over the app's background.
+QColor overBackground(qreal alpha)
+{
+    const auto mix = [&](int channel) { return qRound(channel + alpha * (255 - channel)); };
+    return QColor(mix(kBackground.red()), mix(kBackground.green()), mix(kBackground.blue()));
+}
+
+class DrawnAccountLook : public AccountJourney {
+protected:
+    QString titleOf(qint64 video) { return service.world()->video(video)->title; }
+};
+
+TEST_F(DrawnAccountLook, TheHeaderBannerEntriesShareBarAndStrip)
+{
+    service.world()->me().likes = {1001, 1002};
+    openAccount();
+    ASSERT_SOON(app.shows("我的喜欢2"));
+    EXPECT_TRUE(look::holds(
+        app, {look::gradient(
+                  "the header's backdrop runs from rgb(230, 89, 89) to rgb(49, 8, 110) from left to right",
+                  {0, 150, 390, 8}, QColor(230, 89, 89), QColor(49, 8, 110)),
+              look::colourAt("the backdrop ends 160 points down", {195, 163}, kBackground),
+              look::frameOf("creatorBanner", {15, 315, 360, kBanner}),
+              look::frameOf("inviteLbl", {32, kShareTop + 370.0 * 60 / 355, 330, 20}),
+              look::text("inviteLbl", QColor(255, 255, 226), 16),
+              look::text("我的喜欢2", Qt::white, 16, true), look::text("我的口味", overBackground(0.5), 15),
+              look::colourAt("a tenth-white line 45 below the strip's top", {300, kStripTop + 45.5},
+                             overBackground(0.1)),
+              look::colourAt("the strip stands on the page's colour", {300, kStripTop + 55}, kBackground)}));
+    app.screenshot("look-account");
+}
+
+TEST_F(DrawnAccountLook, ALikedVideoIsACoverOnBlackWithItsCount)
+{
+    service.world()->me().likes = {1001};
+    service.world()->video(1001)->likes = 12345;
+    openAccount();
+    ASSERT_SOON(app.shows("我的喜欢1"));
+    app.dragFrom({195, 600}, {0, -700});
+    // The strip pinned under the 56-point bar, and the grid 5 below it, 10 in.
+    const QRectF cell(10, 56 + 60 + 5, (390 - 36) / 3.0, (390 - 36) / 3.0 * 4 / 3);
+    EXPECT_TRUE(look::holds(app, {look::frameOf(titleOf(1001), cell),
+                                  look::colourAt("the cell is black at its round corner",
+                                                 cell.topLeft() + QPointF(0.5, 0.5), Qt::black),
+                                  look::text("likeCount", Qt::white, 12)}));
+    EXPECT_EQ(app.textOf("likeCount"), " 1.23W");
+    app.screenshot("look-account-liked");
+}
+
+TEST_F(DrawnAccountLook, AnEmptyListShowsItsBlockAndButton)
+{
+    openAccount();
+    ASSERT_SOON(app.shows("去喜欢"));
+    app.dragFrom({195, 600}, {0, -700});
+    // 40 below the grid's top, 110 left of the middle; the button 160 down and 46 in.
+    const QPointF block(195 - 110, 56 + 60 + 40);
+    const QRectF button(block.x() + 46, block.y() + 160, 128, 36);
+    EXPECT_TRUE(look::holds(
+        app, {look::frameOf("emptyAction", button),
+              look::colourAt("the button is rgb(213, 105, 95)", button.topLeft() + QPointF(20, 18), kCoral),
+              look::corners("emptyAction", 18),
+              look::text("暂无喜欢的视频，去点击喜欢视频吧", overBackground(0.4), 14)}));
+    app.screenshot("look-account-empty");
+}
+
+TEST_F(DrawnAccountLook, TheMoreTagsCells)
+{
+    service.world()->me().tags = {1};
+    openAccount();
+    app.tap("口味管理");
+    app.tap("更多");
+    ASSERT_SOON(app.shows("collect森林"));
+    // The first cell is 8 in; its button is centred under the cover, 10 below it.
+    const qreal side = (390 - 32) / 3.0 - 0.2;
+    const QRectF button(8 + (side - 80) / 2, 64 + side * 4 / 3 + 10, 80, 20);
+    EXPECT_TRUE(
+        look::holds(app, {look::frameOf("collect山野", button),
+                          look::colourAt("a collected tag's button is rgb(51, 72, 93)",
+                                         button.topLeft() + QPointF(6, 10), kSlate),
+                          look::colourAt("the others' are rgb(213, 105, 95)",
+                                         button.topLeft() + QPointF(6 + 2 * (side + 8.3), 10), kCoral),
+                          look::text("已收藏", Qt::white, 12)}));
+    app.screenshot("look-more-tags");
+}
+
+TEST_F(DrawnAccountLook, TheTagDetailHeader)
+{
+    service.world()->me().tags = {2};
+    openAccount();
+    app.tap("口味管理");
+    ASSERT_SOON(app.shows("星空"));
+    app.tap("星空");
+    ASSERT_SOON(app.showsTextContaining("视频 "));
+    // Under a bar of 20 + 36 points.
+    const QRectF button(390 - 108, 56 + 10, 100, 40);
+    EXPECT_TRUE(
+        look::holds(app, {look::frameOf("collect", button),
+                          look::colourAt("a collected tag's button is rgb(53, 188, 203)",
+                                         button.topLeft() + QPointF(20, 20), kTeal),
+                          look::corners("collect", 20), look::frameOf("简介", {18, 56 + 44, 390 - 40, 20}),
+                          look::frameOf("tagName", {16, 56 + 16, 120, 20})}));
+    app.screenshot("look-tag-detail");
+}
+
+TEST_F(DrawnAccountLook, TheInviteTable)
+{
+    openAccount();
+    const std::unique_ptr<QObject> view = showInviteTable();
+    ASSERT_TRUE(view);
+    ASSERT_SOON(app.shows(app.userCode()));
+    // A header and a row of 44 points over the card of 104; the buttons 34 below the QR code, 9 + 84 down.
+    constexpr qreal card = 44 + 44;
+    constexpr qreal buttons = card + 9 + 84 + 34;
+    const QColor darkGrey(34, 34, 34);
+    EXPECT_TRUE(look::holds(
+        app, {look::colourAt("the header is white", {195, 4}, Qt::white),
+              look::text("邀请人数", darkGrey, 17), look::text("--人", darkGrey, 16),
+              look::colourAt("the card is rgb(254, 250, 238)", {360, card + 100}, QColor(254, 250, 238)),
+              look::text(app.userCode(), QColor(215, 58, 45), 29),
+              look::colourAt("the first button is white", {6, buttons + 28}, Qt::white),
+              look::frameOf("imageShareBtn", {390 - (390 - 56) / 2.0, buttons, (390 - 56) / 2.0, 56}),
+              look::text("复制链接分享", QColor(0, 123, 255), 17)}));
+    app.screenshot("look-invite-table");
+}
+
+} // namespace
+} // namespace fenniq::test
