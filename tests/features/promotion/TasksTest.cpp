@@ -46,9 +46,7 @@ TEST_F(Tasks, RowsAndBannersOpenTheirTargets)
     app.tap("task:A");
     expectAndLeave("BindPhonePage");
 
-    // The rows at the foot, clear of the share bar.
-    app.drag("taskList", {0, -400});
-    app.settle();
+    scrollTo("taskList", "task:E");
     EXPECT_EQ(app.count("taskDone"), 2);
     EXPECT_FALSE(app.shows("task:D"));
     app.tap("task:B"); // A row knows no "share://".
