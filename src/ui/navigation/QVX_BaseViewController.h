@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <chrono>
 
 namespace fenniq {
 
@@ -42,6 +43,8 @@ public:
 
     /// Whether the window lies on its side while this page is on top.
     virtual bool landscape() const { return false; }
+    /// How long its view takes to go once it is closed, where that is longer than a page's slide.
+    virtual std::chrono::milliseconds leavingTime() const { return std::chrono::milliseconds(0); }
 
     /// The user wants out: the back button, a swipe from the edge, Escape, or a tap beside a pop-up.
     Q_INVOKABLE virtual void navigationBarDidTapBack() { close(); }

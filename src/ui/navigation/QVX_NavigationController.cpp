@@ -129,7 +129,8 @@ void QVX_NavigationController::closeRows(qsizetype first, qsizetype end)
     }
     settle();
     for (QVX_BaseViewController *page : closed) {
-        QTimer::singleShot(kLeavingTime, this, [this, page] { discard(page); });
+        QTimer::singleShot(std::max(kLeavingTime, page->leavingTime()), this,
+                           [this, page] { discard(page); });
         emit page->closed();
     }
 }

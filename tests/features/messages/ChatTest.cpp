@@ -1,8 +1,12 @@
 #include "ChatJourney.h"
+#include "support/journey/AnimationClock.h"
+#include "support/journey/Drawing.h"
+#include "support/journey/Items.h"
 
 #include "features/messages/chat/HMW_BuyChatController.h"
 #include "features/payments/purchase/QVX_MyWalletControlller.h"
 
+#include <QEasingCurve>
 #include <QSignalSpy>
 #include <QSslKey>
 #include <QSslServer>
@@ -10,6 +14,8 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+
+using namespace std::chrono_literals;
 
 namespace fenniq::test {
 namespace {
@@ -133,6 +139,64 @@ TEST_F(Chat, TwoClientsExchangeTextAndAPictureInOrderAndOnceEach)
     ASSERT_SOON(!other.shows("fullImageView"));
     other.tap("back");
     ASSERT_SOON(server.online() == QStringList{app.userCode()});
+}
+
+TEST_F(Chat, APictureGrowsFromItsRowToTheWindowAndBackInHalfASecondEach)
+{
+    open(app, "DEMO02");
+    push(ChatMessage::image("DEMO02", app.userCode(),
+                            service.url(demo::Host::Pictures, "/pictures/avatar/1.jpg")));
+    ASSERT_SOON(app.shows("chatPicture"));
+    app.settle();
+    QQuickItem *picture = app.item("chatPicture");
+    const QRectF small = picture->mapRectToScene(QRectF({}, picture->size()));
+    const QRectF full({}, app.window().size());
+    constexpr auto kFrame = 16ms;
+    constexpr double kTime = 500;
+    const auto easedInOut = [](double time) {
+        QEasingCurve curve(QEasingCurve::BezierSpline);
+        curve.addCubicBezierSegment({0.42, 0}, {0.58, 1}, {1, 1});
+        return curve.valueForProgress(std::clamp(time, 0.0, 1.0));
+    };
+    AnimationClock clock;
+    // Follows the black frame for one move, and compares how far it has gone from the row's picture to the
+    // window, by its width, with the curve.
+    const auto follow = [&](bool growing) {
+        QList<std::pair<double, double>> seen; // Milliseconds, and the share of the way.
+        for (int step = 0; step * kFrame.count() < kTime - kFrame.count(); ++step) {
+            // Found without waiting for the slide to end, as the clock holds it.
+            if (QQuickItem *frame = itemsNamed(app.window().contentItem(), "fullImageFrame").value(0)) {
+                const QRectF box = frame->mapRectToScene(QRectF({}, frame->size()));
+                const double share = (box.width() - small.width()) / (full.width() - small.width());
+                seen.append({double(step * kFrame.count()), share});
+                EXPECT_NEAR(box.top(), small.top() * (1 - share), 1) << "its top keeps pace with its width";
+                const QImage shown = app.grab();
+                const QPoint inside = (box.topLeft() + QPointF(2, 2)).toPoint() * shown.devicePixelRatio();
+                EXPECT_LE(channelDifference(shown.pixel(inside), qRgb(0, 0, 0)), 8) << "its ground is black";
+            }
+            clock.step(kFrame);
+        }
+        EXPECT_GT(seen.size(), 20) << "the frame is there all the way";
+        double leastError = INFINITY;
+        for (int shift = -int(kFrame.count()); shift <= int(kFrame.count()); ++shift) {
+            double error = 0;
+            for (const auto &[time, share] : seen) {
+                const double eased = easedInOut((time + shift) / kTime);
+                error = std::max(error, std::abs(share - (growing ? eased : 1 - eased)));
+            }
+            leastError = std::min(leastError, error);
+        }
+        EXPECT_LT(leastError, 0.01) << "it " << (growing ? "grows" : "shrinks") << " slow at both ends in "
+                                    << kTime << " ms, not as " << testing::PrintToString(seen);
+    };
+    app.tap("chatPicture");
+    follow(true);
+    for (int step = 0; step < 3; ++step)
+        clock.step(kFrame);
+    app.screenshot("chat-picture-full", app.grab());
+    app.tapAt({195, 420});
+    follow(false);
+    ASSERT_SOON(!app.shows("fullImageFrame"));
 }
 
 TEST_F(Chat, HistoryComesBeforeLiveRows)

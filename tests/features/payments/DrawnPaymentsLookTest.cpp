@@ -1,23 +1,256 @@
 #include "PaymentsJourney.h"
+#include "support/journey/Look.h"
 
 namespace fenniq::test {
 namespace {
 
-/// Where `item` lies in the window.
-QRectF frameOf(QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
+using namespace look;
 
 /// Where the text of `label` is drawn in the window, as wide as it is painted.
 QRectF paintedFrameOf(QQuickItem *label)
 {
-    const QRectF frame = frameOf(label);
+    const QRectF frame = look::frameInWindow(label);
     return {frame.topLeft(),
             QSizeF(label->property("paintedWidth").toReal(), label->property("paintedHeight").toReal())};
 }
 
-class DrawnPaymentsLook : public PaymentsJourney {};
+const QColor kWhite(255, 255, 255);
+const QColor kAccent(213, 105, 95);
+const QColor kCyan(53, 188, 203);
+const QColor kSlate(51, 72, 93);
+const QColor kBlue(45, 134, 221);
+const QColor kSheet(30, 30, 30);
+const QColor kPage(0x1C, 0x0C, 0x3D);
+
+/// White at that alpha over the page's background.
+QColor onPage(qreal alpha)
+{
+    const auto mix = [alpha](int ground) { return int(std::lround(255 * alpha + ground * (1 - alpha))); };
+    return {mix(kPage.red()), mix(kPage.green()), mix(kPage.blue())};
+}
+
+class DrawnPaymentsLook : public PaymentsJourney {
+protected:
+    void SetUp() override
+    {
+        service.world()->me().phone = "13800138000";
+        app.start();
+    }
+
+    /// Opens an entry of the account tab.
+    void openFromAccountTab(const QString &entry)
+    {
+        app.tap("我的");
+        app.tap(entry);
+    }
+
+    qreal width() const { return app.window().width(); }
+
+    /// The word at the right of the bar stands in its 80 x 30 box, 90 points from the right and 3 under the
+    /// status bar. It has no ground, so its box is read off the item alone.
+    testing::AssertionResult barButtonStands(qreal rightInset = 90, qreal boxWidth = 80)
+    {
+        const QRectF box = frameInWindow(app.item("barButton"));
+        const QRectF wanted(width() - rightInset, 23, boxWidth, 30);
+        if (std::abs(box.left() - wanted.left()) > kPointTolerance
+            || std::abs(box.top() - wanted.top()) > kPointTolerance
+            || std::abs(box.width() - wanted.width()) > kPointTolerance
+            || std::abs(box.height() - wanted.height()) > kPointTolerance)
+            return testing::AssertionFailure() << "the bar button lies at " << box.x() << ", " << box.y()
+                                               << " " << box.width() << " x " << box.height();
+        return testing::AssertionSuccess();
+    }
+    qreal height() const { return app.window().height(); }
+};
+
+TEST_F(DrawnPaymentsLook, VipCentre)
+{
+    openFromAccountTab("vipCard");
+    ASSERT_SOON(app.shows("金币支付300金币"));
+    app.screenshot("look-vip-centre");
+    const qreal bar = height() - 70; // 50 high, 70 above the window's foot
+    EXPECT_TRUE(
+        holds(app, {
+                       frameOf("payBar", {(width() - 325) / 2, bar, 325, 50}),
+                       colourAt("the pay bar's ground at its left end", {(width() - 325) / 2 + 6, bar + 25},
+                                QColor("#2C2C2C")),
+                       colourAt("the page beyond the bar's round top-left corner",
+                                {(width() - 325) / 2 + 2, bar + 2}, kPage),
+                       text("金币支付300金币", QColor("#F7C96B"), 12),
+                       colourAt("the buy button's ground", {(width() - 325) / 2 + 200, bar + 25}, kAccent),
+                       text("立即开通", QColor(0, 0, 0), 16),
+                       colourAt("the benefits' ground under the chosen card", {20, 56 + 5 + 85 + 150},
+                                QColor("#33375D")),
+                       text("会员视频", QColor("#FBEEC4"), 12),
+                       text("充值记录", kWhite, 16),
+                       blank("the bar ends 56 points down", {0, 57, width(), 3}),
+                   }));
+    EXPECT_TRUE(barButtonStands());
+}
+
+TEST_F(DrawnPaymentsLook, VipPaySheet)
+{
+    openFromAccountTab("vipCard");
+    app.tap("立即开通");
+    ASSERT_SOON(app.shows("通道1"));
+    app.screenshot("look-vip-pay-sheet");
+    const qreal top = height() - (71 * 3 + 231);
+    const qreal buttons = height() - 80 + 20;
+    const qreal channels = top + 72 + 71 * 3 + 12;
+    EXPECT_TRUE(holds(
+        app, {
+                 frameOf("paySheet", {0, top, width(), 71 * 3 + 231}),
+                 colourAt("the sheet's ground", {20, top + 8}, kSheet),
+                 colourAt("the sheet's round top-left corner", {1, top + 1}, QColor(17, 7, 37)),
+                 text("温馨提示\n拉起订单后请在两分钟内完成支付，超时无法补单", QColor(228, 132, 109), 14),
+                 frameOf("cancelS", {width() / 2 - 145, buttons, 127, 36}),
+                 colourAt("再想想's ground", {width() / 2 - 145 + 8, buttons + 18}, kSlate),
+                 frameOf("gopayNow", {width() / 2 + 18, buttons, 127, 36}),
+                 colourAt("立即支付's ground", {width() / 2 + 18 + 8, buttons + 18}, kCyan),
+                 corners("gopayNow", 18),
+                 text("根据支付实际情况选择支付通道，可以有效提高支付成功率!", QColor(121, 121, 121), 10),
+                 colourAt("the chosen channel's ground", {44, channels + 20}, kBlue),
+                 colourAt("another channel's ground", {40 + 88 + 20 + 4, channels + 20}, kWhite),
+             }));
+}
+
+TEST_F(DrawnPaymentsLook, WalletAndItsPaySheet)
+{
+    openFromAccountTab("walletCard");
+    ASSERT_SOON(app.shows("180金币"));
+    app.screenshot("look-wallet");
+    const qreal card = 20 + 54;
+    EXPECT_TRUE(holds(app, {
+                               frameOf("balanceCard", {15, card, width() - 30, 92}),
+                               gradient("the balance card, left to right", {15, card + 78, width() - 30, 8},
+                                        QColor("#29C8AA"), QColor("#5E7BFB")),
+                               corners("balanceCard", 8),
+                               text("180金币", kBlue, 16),
+                               text("售价：18", kBlue, 10),
+                               text("温馨提示", onPage(0.6), 16),
+                               text("账单", kWhite, 18),
+                           }));
+    EXPECT_TRUE(barButtonStands());
+
+    app.tap("180金币");
+    ASSERT_SOON(app.shows("paySheet"));
+    app.screenshot("look-coin-pay-sheet");
+    const qreal top = height() - (71 * 2 + 231);
+    const qreal buttons = height() - 80 + 20;
+    EXPECT_TRUE(holds(app, {
+                               frameOf("paySheet", {0, top, width(), 71 * 2 + 231}),
+                               colourAt("the sheet's round top-left corner", {1, top + 1}, QColor(17, 7, 37)),
+                               colourAt("the button strip's ground", {10, height() - 40}, kSheet),
+                               colourAt("再想想's ground: the blue at half over the sheet",
+                                        {width() / 2 - 145 + 8, buttons + 18}, QColor(38, 82, 126)),
+                               colourAt("立即支付's ground", {width() / 2 + 18 + 8, buttons + 18}, kBlue),
+                           }));
+}
+
+TEST_F(DrawnPaymentsLook, WaitingPage)
+{
+    openFromAccountTab("vipCard");
+    app.tap("立即开通");
+    app.tap("立即支付");
+    ASSERT_SOON(app.shows("支付处理中"));
+    app.screenshot("look-waiting");
+    EXPECT_TRUE(
+        holds(app, {
+                       fills("the bar's ground, 64 + 44 points high", {60, 2, 40, 100}, QColor(23, 23, 38)),
+                       blank("no bar below 108 points", {0, 110, width(), 20}),
+                       text("支付处理中", onPage(0.6), 14),
+                       text("返回个人中心", kWhite, 14),
+                       blank("the buttons have no ground", {width() / 2 - 81 - 63, 0, 4, 0}),
+                   }));
+}
+
+TEST_F(DrawnPaymentsLook, WithdrawalPage)
+{
+    openFromAccountTab("提现管理");
+    ASSERT_SOON(app.shows("¥1288.5元"));
+    app.screenshot("look-withdrawal");
+    EXPECT_TRUE(holds(app, {
+                               colourAt("the backdrop's left end", {2, 150}, QColor(81, 95, 236)),
+                               frameOf("fakeS", {0, 56, width(), 30}),
+                               text("账单", kWhite, 18),
+                           }));
+    EXPECT_TRUE(barButtonStands());
+}
+
+TEST_F(DrawnPaymentsLook, WaysPage)
+{
+    addAccounts();
+    openFromAccountTab("提现管理");
+    app.tap("way");
+    ASSERT_SOON(app.shows("银行卡"));
+    app.screenshot("look-ways");
+    const qreal list = 56;
+    EXPECT_TRUE(holds(
+        app,
+        {
+            colourAt("the transfer box's ground", {7.5 + 4, list + 10 + 58}, QColor(81, 95, 236)),
+            text("转入钱包", kWhite, 14),
+            text("没有添加转账方式时默认选择转入钱包", QColor(185, 191, 247), 12),
+            frameOf("wayCard", {8, list + 82 + 5, width() - 16, 125}),
+            colourAt("the bank card's row at its left", {12, list + 82 + 5 + 62}, QColor(126, 190, 253)),
+            colourAt("the bank card's row at its right", {width() - 12, list + 82 + 5 + 62},
+                     QColor(46, 135, 221)),
+            colourAt("the add box's ground", {8 + 6, list + 82 + 135 + 115 + 7.5 + 50}, QColor(51, 55, 93)),
+            text("添加账户", kWhite, 14),
+        }));
+}
+
+TEST_F(DrawnPaymentsLook, Bills)
+{
+    openFromAccountTab("walletCard");
+    app.tap("账单");
+    ASSERT_SOON(app.shows("金币明细"));
+    app.screenshot("look-bills");
+    EXPECT_TRUE(holds(app, {
+                               fills("the band under the titles", {0, 20 + 84, width(), 10}, onPage(0.1)),
+                               text("金币明细", kCyan, 16, true),
+                               text("现金明细", onPage(0.5), 14),
+                           }));
+}
+
+TEST_F(DrawnPaymentsLook, PurchaseRecords)
+{
+    openFromAccountTab("vipCard");
+    app.tap("充值记录");
+    ASSERT_SOON(app.shows("会员") && app.shows("金币"));
+    app.screenshot("look-purchase-records");
+    EXPECT_TRUE(holds(app, {
+                               text("会员", kAccent, 14),
+                               text("金币", onPage(0.6), 14),
+                               blank("the bar ends 56 points down", {0, 57, 40, 3}),
+                           }));
+}
+
+TEST_F(DrawnPaymentsLook, TransferRecords)
+{
+    openFromAccountTab("提现管理");
+    app.tap("way");
+    app.tap("转入钱包");
+    app.tap("转金币记录");
+    ASSERT_SOON(app.shows("日期"));
+    app.screenshot("look-transfer-records");
+    EXPECT_TRUE(holds(app, {
+                               text("日期", kWhite, 14),
+                               text("联系客服", kWhite, 16),
+                           }));
+    EXPECT_TRUE(barButtonStands());
+}
+
+TEST_F(DrawnPaymentsLook, ExchangeCentre)
+{
+    openFromAccountTab("VIP兑换");
+    ASSERT_SOON(app.shows("请输入兑换码"));
+    app.screenshot("look-exchange");
+    EXPECT_TRUE(holds(app, {
+                               fills("the bar's ground", {60, 2, 40, 58}, QColor(23, 23, 38)),
+                               blank("the bar has no line", {0, 62, width(), 4}),
+                           }));
+}
 
 TEST_F(DrawnPaymentsLook, ALifetimePlansCoinPriceStandsWholeBesideTheBuyButton)
 {
@@ -26,7 +259,7 @@ TEST_F(DrawnPaymentsLook, ALifetimePlansCoinPriceStandsWholeBesideTheBuyButton)
     app.tap("永久会员");
     ASSERT_SOON(app.shows("金币支付3980金币") && app.shows("永久会员  限时折扣"));
     app.screenshot("vip-lifetime");
-    const QRectF button = frameOf(app.item("gozhifuClick"));
+    const QRectF button = frameInWindow(app.item("gozhifuClick"));
     for (const char *line : {"金币支付3980金币", "永久会员  限时折扣"}) {
         QQuickItem *label = app.item(line);
         EXPECT_FALSE(label->property("truncated").toBool()) << line << " is shown whole";
@@ -50,7 +283,7 @@ TEST_F(DrawnPaymentsLook, AWalletAddressStaysOnOneLineInsideItsCard)
     QQuickItem *label = app.item("钱包地址：" + address);
     EXPECT_FALSE(label->property("truncated").toBool()) << "the address is shown whole";
     EXPECT_EQ(label->property("lineCount").toInt(), 1);
-    const QRectF card = frameOf(app.item("wayCard"));
+    const QRectF card = frameInWindow(app.item("wayCard"));
     EXPECT_TRUE(card.contains(paintedFrameOf(label))) << "it lies inside its card";
 }
 

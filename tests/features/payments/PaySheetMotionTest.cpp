@@ -11,15 +11,15 @@ namespace fenniq::test {
 namespace {
 
 /// A white page, against which the sheet and its dim stand out.
-class BlankPage : public QVX_BaseViewController {
+class WhitePage : public QVX_BaseViewController {
 public:
-    explicit BlankPage(Context &context)
+    explicit WhitePage(Context &context)
         : QVX_BaseViewController(context, "Test/EmptyPage")
     {
     }
 };
 
-constexpr QRgb kSheet = qRgb(30, 30, 30);
+constexpr QRgb kSheetGround = qRgb(30, 30, 30);
 
 /// Where the sheet's top edge is in `shown`, in points from the window's top: the first pixel down the middle
 /// that has the sheet's colour. The window's height where there is none.
@@ -28,7 +28,7 @@ double sheetTop(const QImage &shown)
     const qreal ratio = shown.devicePixelRatio();
     const int x = shown.width() / 2;
     for (int y = 0; y < shown.height(); ++y) {
-        if (channelDifference(shown.pixel(x, y), kSheet) <= 8)
+        if (channelDifference(shown.pixel(x, y), kSheetGround) <= 8)
             return y / ratio;
     }
     return shown.height() / ratio;
@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         app.start();
-        app.navigator().push<BlankPage>();
+        app.navigator().push<WhitePage>();
         app.settle();
     }
 

@@ -28,6 +28,9 @@ public:
     {
     }
 
+    /// The picture shrinks back into its row for half a second: as long as its view's transitionTime.
+    std::chrono::milliseconds leavingTime() const override { return std::chrono::milliseconds(500); }
+
 private:
     QString m_source;
     QVariant m_image;

@@ -9,6 +9,7 @@ Rectangle {
     property alias caption: captionLabel.text
     property alias amount: amountLabel.text
     property alias amountSize: amountLabel.size
+    property alias amountBold: amountLabel.bold
     property alias icon: picture.name
 
     width: parent ? parent.width : 0

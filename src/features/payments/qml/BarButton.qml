@@ -9,6 +9,7 @@ Button {
     required property Page page
     property real rightInset: 90
 
+    objectName: "barButton"
     parent: page.bar
     x: page.bar.width - rightInset
     y: Theme.statusBarHeight + 3

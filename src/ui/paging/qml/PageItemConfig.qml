@@ -10,9 +10,10 @@ QtObject {
     property real itemWidth: 0
     property color titleColorNormal: "#80FFFFFF"
     property color titleColorSelected: Theme.text
-    // Sizes. The selected title is bold.
+    // Sizes. The selected title is bold, unless told otherwise.
     property int titleFontNormal: 15
     property int titleFontSelected: 16
+    property bool titleBoldSelected: true
     property color lineColor: Theme.text
     // The name of a picture to draw the line with.
     property string lineImage

@@ -86,7 +86,7 @@ Flickable {
                     text: item.text
                     color: item.selected ? settings.titleColorSelected : settings.titleColorNormal
                     size: item.selected ? settings.titleFontSelected : settings.titleFontNormal
-                    bold: item.selected
+                    bold: item.selected && settings.titleBoldSelected
                 }
             }
         }

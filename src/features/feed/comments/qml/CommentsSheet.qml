@@ -40,6 +40,7 @@ Sheet {
             Label {
                 id: heading
 
+                objectName: "titleLab"
                 size: root.controller.counted ? 15 : Theme.fontLarge
                 font.weight: root.controller.counted ? Font.DemiBold : Font.Normal
                 elide: Text.ElideNone

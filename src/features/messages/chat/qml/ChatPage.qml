@@ -37,7 +37,7 @@ Page {
         width: parent.width
         // Room below the bar on a screen whose status bar is taller.
         height: Theme.statusBarHeight > 20 ? 83 : 49
-        color: Theme.panel
+        color: Qt.rgba(1, 1, 1, 0.2)
 
         Separator {
         }

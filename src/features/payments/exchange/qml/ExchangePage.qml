@@ -28,15 +28,20 @@ Page {
             height: 52
             fontSize: Theme.fontLarge
             placeholder: "请输入兑换码"
+            placeholderColor: Qt.rgba(0.7, 0.7, 0.7, 0.6)
             text: root.controller.code
             input.readOnly: root.controller.busy
             onEdited: root.controller.code = text
             onSubmitted: root.controller.commitAction()
         }
 
+        // The card of the code looked up, framed in rgb(153, 153, 153).
         Card {
+            objectName: "statuContainer"
             visible: root.controller.hasCard
             padding: 0
+            border.width: 1
+            border.color: Qt.rgba(153 / 255, 153 / 255, 153 / 255)
 
             MenuRow {
                 enabled: false

@@ -14,7 +14,7 @@ Pressable {
     required property string listPrice
     required property var features
     property bool selected
-    readonly property color ink: selected ? Theme.textOnGold : Theme.text
+    readonly property color ink: Theme.text
 
     height: selected ? 250 : 100
     text: title
@@ -87,9 +87,15 @@ Pressable {
         height: 85
         radius: Theme.radiusLarge
 
-        gradient: Sweep {
-            from: root.selected ? "#FFE7B3" : Theme.cardRaised
-            to: root.selected ? Theme.goldEnd : Theme.card
+        // The chosen card in the palette's gradient, the others on its panel.
+        color: Theme.card
+        gradient: root.selected ? chosen : null
+
+        Sweep {
+            id: chosen
+
+            from: Theme.gradientStart
+            to: Theme.gradientEnd
         }
 
         RowLayout {
@@ -102,7 +108,7 @@ Pressable {
                 Layout.rightMargin: Theme.gapTiny
                 name: "vipCrown"
                 size: 32
-                color: root.selected ? Theme.textOnGold : Theme.gold
+                color: root.ink
             }
 
             Column {
@@ -121,7 +127,8 @@ Pressable {
                     width: parent.width
                     text: root.duration
                     maximumLineCount: 1
-                    color: Qt.alpha(root.ink, 0.7)
+                    // A lifetime plan's period in full white, the others at half.
+                    color: root.duration === "永久有效" ? root.ink : Qt.alpha(root.ink, 0.5)
                     size: Theme.fontSmall
                 }
             }
@@ -130,14 +137,15 @@ Pressable {
                 Layout.topMargin: Theme.gapSmall
                 Layout.maximumWidth: 60
                 text: root.listPrice
-                color: Qt.alpha(root.ink, 0.55)
+                color: Qt.alpha(root.ink, 0.5)
+                size: 14
                 font.strikeout: true
             }
 
             Label {
                 Layout.maximumWidth: 110
                 text: "¥" + root.price
-                color: root.selected ? Theme.textOnGold : Theme.gold
+                color: root.ink
                 size: 26
                 bold: true
             }

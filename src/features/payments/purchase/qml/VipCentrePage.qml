@@ -41,6 +41,7 @@ Page {
     Rectangle {
         id: payBar
 
+        objectName: "payBar"
         readonly property real moneyWidth: root.controller.period === "/永久" ? 78 : 64
 
         x: (parent.width - width) / 2

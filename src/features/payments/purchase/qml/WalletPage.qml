@@ -20,6 +20,7 @@ Page {
     Rectangle {
         id: balance
 
+        objectName: "balanceCard"
         x: 15
         y: 10
         width: parent.width - 30

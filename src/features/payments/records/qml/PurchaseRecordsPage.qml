@@ -13,5 +13,6 @@ TabbedPage {
     strip.config.titleColorSelected: Qt.rgba(213 / 255, 105 / 255, 95 / 255)
     strip.config.titleFontNormal: 14
     strip.config.titleFontSelected: 14
+    strip.config.titleBoldSelected: false
     strip.config.lineColor: "transparent"
 }

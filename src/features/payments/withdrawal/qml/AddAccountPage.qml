@@ -23,6 +23,8 @@ Page {
         titles: ["USDT", "银行卡", "支付宝"]
         currentIndex: root.kinds.indexOf(root.controller.kind)
         config.isAverageWith: true
+        config.titleColorNormal: Qt.rgba(1, 1, 1, 0.6)
+        config.titleColorSelected: Qt.rgba(213 / 255, 105 / 255, 95 / 255)
         config.lineImage: "pageLineBg"
         onItemClicked: index => root.controller.chooseKind(root.kinds[index])
     }

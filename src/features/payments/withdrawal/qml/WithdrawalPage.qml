@@ -36,33 +36,36 @@ Page {
         }
     }
 
+    // The line of recent withdrawals across the top, on white at 0.1. It is kept while it has nothing to
+    // say, so that the first notice moves nothing.
+    QVX_ScrollLabelView {
+        id: notices
+
+        objectName: "fakeS"
+        width: root.width
+        height: 30
+        color: Qt.rgba(1, 1, 1, 0.1)
+        labelColor: "white"
+        texts: root.controller.notices
+    }
+
     ScrollColumn {
         anchors.fill: parent
+        anchors.topMargin: notices.height
         anchors.bottomMargin: rules.height
-
-        // Its line is kept while it has nothing to say, so that the first notice moves nothing.
-        QVX_ScrollLabelView {
-            width: parent.width
-            opacity: texts.length > 0 ? 1 : 0
-            radius: height / 2
-            labelColor: Theme.textSecondary
-            texts: root.controller.notices
-
-            Behavior on opacity  {
-                NumberAnimation {
-                    duration: Theme.quick
-                }
-            }
-        }
 
         BalanceCard {
             caption: "可提现金额"
             amount: root.controller.available
+            amountSize: 24
+            amountBold: false
             icon: "wayWallet"
         }
 
         Card {
+            objectName: "sbg"
             padding: 0
+            radius: 15
 
             MenuRow {
                 objectName: "way"
