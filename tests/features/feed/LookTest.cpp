@@ -1,6 +1,9 @@
 #include "Watching.h"
 
+#include "support/journey/AnimationClock.h"
 #include "support/journey/Look.h"
+
+using namespace std::chrono_literals;
 
 namespace fenniq::test {
 namespace {
@@ -105,6 +108,58 @@ TEST_F(DrawnCommentsLook, TheSheetItsInputBarAndItsQuotaBannerStandWhereTheirLay
                                corners("vipBtn", 20),
                            }));
     app.screenshot("look-comments-limit");
+}
+
+/// A page of one colour, against which the sheet stands out.
+class BlankPage : public QVX_BaseViewController {
+public:
+    explicit BlankPage(Context &context)
+        : QVX_BaseViewController(context, "Test/EmptyPage")
+    {
+    }
+};
+
+/// Presented over the page, the sheet comes up from below with its dim, and handing the user on to a
+/// commenter's page it goes at once. Stepped frame by frame, which the software renderer follows.
+class CommentsSheetMotion : public Journey {
+protected:
+    static constexpr auto kFrame = 16ms;
+
+    QRgb pixelAt(const QImage &shown, QPointF point) const
+    {
+        return shown.pixel((point * shown.devicePixelRatio()).toPoint());
+    }
+};
+
+TEST_F(CommentsSheetMotion, TheSheetComesUpWithItsDimAndGoesAtOnceToACommenter)
+{
+    app.start();
+    app.navigator().push<BlankPage>();
+    app.settle();
+    const QPointF top(5, 40);
+    const QPointF bottom(5, 844 - 30);
+    const QRgb page = pixelAt(app.grab(), top);
+    {
+        AnimationClock clock;
+        app.navigator().popup(route::Comments{{.id = 1001}});
+        for (int step = 0; step < 5; ++step)
+            clock.step(kFrame);
+        const QImage coming = app.grab();
+        EXPECT_EQ(pixelAt(coming, top), page) << "the dim comes up with the sheet";
+        EXPECT_TRUE(colourAt("the sheet coming up", bottom, kSheet).check(coming, nullptr));
+        for (int step = 0; step < 25; ++step)
+            clock.step(kFrame);
+        EXPECT_TRUE(colourAt("dimmed by black at 40 %", top, over(Qt::black, 0.4, QColor(page)))
+                        .check(app.grab(), nullptr));
+    }
+    app.tap("commenter");
+    AnimationClock clock;
+    clock.step(kFrame);
+    // The author's page has only begun to slide in over the page, which its own shade barely darkens.
+    const QImage gone = app.grab();
+    for (const QPointF point : {top, bottom})
+        EXPECT_GT(qGray(pixelAt(gone, point)), 0.8 * qGray(page))
+            << "neither sheet nor dim is left a frame after";
 }
 
 /// The author page under its bar.
