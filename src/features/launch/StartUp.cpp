@@ -163,8 +163,11 @@ void StartUp::didUserBeenKickedOut()
 
 void StartUp::fail(const QString &text)
 {
-    if (m_screen)
-        m_screen->showFailure(text);
+    if (!m_screen)
+        return;
+    // The sign-out alert already says what happened: a toast would lie over its message.
+    const bool alertSays = m_hasToldOfSignOut && m_context.navigator.find<QVX_KMAlert>();
+    m_screen->showFailure(text, !alertSays);
 }
 
 } // namespace fenniq

@@ -18,10 +18,11 @@ void ViewController::showProgress(qreal share)
     emit changed();
 }
 
-void ViewController::showFailure(const QString &text)
+void ViewController::showFailure(const QString &text, bool toasts)
 {
     context().hud.hiid();
-    showToast(ToastKind::Error, text);
+    if (toasts)
+        showToast(ToastKind::Error, text);
     m_progress.reset();
     m_failure = text;
     emit changed();

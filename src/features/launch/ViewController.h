@@ -29,7 +29,8 @@ public:
 
     void showProgress(qreal share);
     /// As a toast, and on the screen for whoever looks after the toast has gone.
-    void showFailure(const QString &text);
+    /// Ends the wait and says why, also in a toast unless `toasts` is false.
+    void showFailure(const QString &text, bool toasts = true);
 
 signals:
     void changed();

@@ -4,6 +4,7 @@
 #include "features/account/home/QVX_AcountNewController.h"
 #include "features/creator/centre/QVX_AuthorCenterController.h"
 #include "features/creator/works/QVX_MyWorkController.h"
+#include "features/feed/author/QVX_UserMCenterController.h"
 #include "features/payments/exchange/QVX_ExchangeController.h"
 #include "features/payments/purchase/QVX_MyWalletControlller.h"
 #include "features/payments/purchase/QVX_VIPCenterController.h"
@@ -257,6 +258,22 @@ TEST_F(AccountPage, FollowsLeadToTheAuthor)
     EXPECT_EQ(service.count(kFollows), 1) << "coming back asks for nothing";
 }
 
+TEST_F(AccountPage, TheAuthorPageShowsTheRowsNickBeforeItsOwnAnswer)
+{
+    service.world()->me().follows = {"DEMO01"};
+    const QString nick = service.world()->account("DEMO01")->nick;
+    openAccount();
+    app.tap("关注");
+    ASSERT_SOON(app.shows(nick));
+    service.faults().once("/app/api/user/data", demo::Fault::hold());
+    app.tap(nick);
+    ASSERT_SOON(service.count("/app/api/user/data") == 1);
+    app.settle();
+    ASSERT_TRUE(app.top<QVX_UserMCenterController>());
+    EXPECT_TRUE(app.shows(nick)) << "the author page names the author at once";
+    service.faults().release();
+}
+
 TEST_F(AccountPage, OnlyAFollowedUserWhoseCodeIsATextCanBeOpened)
 {
     const QJsonArray users{QJsonObject{{"user_code", 5}, {"nick", "数字号"}, {"video_count", 12}}};
@@ -298,22 +315,8 @@ TEST_F(AccountPage, AnApplicantNeedsEnoughWorksAndIsToldOfARefusal)
 TEST_F(AccountPage, TheInviteViewsShowTheCodeAndReportTaps)
 {
     openAccount();
-    QQmlComponent table(app.window().engine());
-    table.setData(R"(import QtQuick
-        import Fenniq.Account
-        Column {
-            property alias page: footer.page
-            property string taps
-            width: 390
-            QVX_InviteSectionHeader {}
-            QVX_InviteCell {}
-            QVX_InviteSectionFooter { id: footer; onButtonClicked: tag => parent.taps += tag + " " }
-        })",
-                  QUrl("qrc:/InviteTable.qml"));
-    const std::unique_ptr<QObject> view(
-        table.createWithInitialProperties({{"page", QVariant::fromValue(app.navigator().top())}}));
-    ASSERT_TRUE(view) << table.errorString().toStdString();
-    qobject_cast<QQuickItem *>(view.get())->setParentItem(app.item("accountScroller")->parentItem());
+    const std::unique_ptr<QObject> view = showInviteTable();
+    ASSERT_TRUE(view);
 
     ASSERT_SOON(app.shows("奖励VIP") && app.shows("--天") && app.shows(app.userCode()));
     for (const char *name : {"复制链接分享", "保存图片分享", "我的邀请码"})

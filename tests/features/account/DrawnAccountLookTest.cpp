@@ -121,5 +121,26 @@ TEST_F(DrawnAccountLook, TheTagDetailHeader)
     app.screenshot("look-tag-detail");
 }
 
+TEST_F(DrawnAccountLook, TheInviteTable)
+{
+    openAccount();
+    const std::unique_ptr<QObject> view = showInviteTable();
+    ASSERT_TRUE(view);
+    ASSERT_SOON(app.shows(app.userCode()));
+    // A header and a row of 44 points over the card of 104; the buttons 34 below the QR code, 9 + 84 down.
+    constexpr qreal card = 44 + 44;
+    constexpr qreal buttons = card + 9 + 84 + 34;
+    const QColor darkGrey(34, 34, 34);
+    EXPECT_TRUE(look::holds(
+        app, {look::colourAt("the header is white", {195, 4}, Qt::white),
+              look::text("邀请人数", darkGrey, 17), look::text("--人", darkGrey, 16),
+              look::colourAt("the card is rgb(254, 250, 238)", {360, card + 100}, QColor(254, 250, 238)),
+              look::text(app.userCode(), QColor(215, 58, 45), 29),
+              look::colourAt("the first button is white", {6, buttons + 28}, Qt::white),
+              look::frameOf("imageShareBtn", {390 - (390 - 56) / 2.0, buttons, (390 - 56) / 2.0, 56}),
+              look::text("复制链接分享", QColor(0, 123, 255), 17)}));
+    app.screenshot("look-invite-table");
+}
+
 } // namespace
 } // namespace fenniq::test

@@ -15,6 +15,7 @@ protected:
     static constexpr auto kSettings = "/app/api/creator/upload/setting";
     static constexpr auto kSuccess = "上传成功，等待转码";
     static constexpr auto kStopped = "已中断，重启应用后可继续";
+    static constexpr auto kLost = "文件已丢失，请取消后重新上传";
     static constexpr auto kTitle = "山间的清晨";
     /// The last chunk has one byte, and the file is longer than what its short hash covers.
     static constexpr qint64 kThreeChunks = 2 * kChunkSize + 1;

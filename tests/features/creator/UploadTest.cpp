@@ -169,7 +169,7 @@ TEST_F(Upload, DamagedFilesNeverEndInSuccess)
     ASSERT_TRUE(QFile::resize(chunk, 100));
     app.start();
     app.navigator().push(route::MyWorks{});
-    ASSERT_SOON(app.shows(kStopped) && app.shows(kTitle));
+    ASSERT_SOON(app.shows(kLost) && app.shows(kTitle));
     EXPECT_THAT(postedChunks(), ElementsAre(0));
 
     ASSERT_TRUE(QFile::resize(documents("task.archiver"), 100));
@@ -177,6 +177,30 @@ TEST_F(Upload, DamagedFilesNeverEndInSuccess)
     app.navigator().push(route::MyWorks{});
     ASSERT_SOON(app.shows("没有正在上传的视频") && workingFiles().isEmpty());
     EXPECT_FALSE(app.toasted(kSuccess));
+}
+
+// The server forgets a chunk that it had confirmed, whose file went with the confirmation: the upload can't
+// go on, and says so, and its cancel frees the space.
+TEST_F(Upload, AChunkTheServerNoLongerHasEndsInACancelThatFreesTheSpace)
+{
+    strikeAfter(SecondChunk - 1, Fault::hold());
+    submit(own("a.mp4", clip(kThreeChunks)));
+    ASSERT_SOON(service.count(kUploads) == SecondChunk);
+    app.quit();
+    service.faults().clear();
+
+    service.faults().once(kUploads, Fault::reply({.body = R"({"ifExist":0})"}));
+    app.start();
+    app.navigator().push(route::MyWorks{});
+    ASSERT_SOON(app.shows(kLost) && app.shows(kTitle));
+    app.screenshot("uploading-lost");
+    EXPECT_FALSE(app.shows(kStopped));
+    EXPECT_THAT(postedChunks(), ElementsAre(0));
+    EXPECT_FALSE(workingFiles().isEmpty());
+
+    app.tap("取消");
+    ASSERT_SOON(app.toasted("已取消") && workingFiles().isEmpty());
+    EXPECT_TRUE(app.shows("没有正在上传的视频"));
 }
 
 TEST_F(Upload, AFullDiskLosesNothing)

@@ -167,6 +167,9 @@ TEST_F(Launch, ASignOutOnTheLaunchScreenIsToldOnce)
     service.faults().once(kRegistration, Fault::refuse(403, "账号已在别处登录"));
     app.launch();
     ASSERT_SOON(app.shows(kSignedOut));
+    app.settle();
+    EXPECT_FALSE(app.toasted("设备注册失败，请重新打开APP.")) << "no toast lies over the alert's message";
+    EXPECT_TRUE(app.shows("launchFailure")) << "the launch screen still says why it waits";
     app.screenshot("launch-signed-out");
     emit app.services().session.kUserBeenKickedOutNotification();
     app.tap("确认");

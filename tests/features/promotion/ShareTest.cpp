@@ -1,6 +1,12 @@
 #include "PromotionJourney.h"
+#include "features/promotion/share/QVX_InviteRecsAlert.h"
 #include "service/pictures/QrCodes.h"
+#include "support/journey/AnimationClock.h"
 #include "support/journey/Drawing.h"
+#include "support/journey/Items.h"
+#include "support/journey/Look.h"
+
+#include <QEasingCurve>
 
 #include <QDir>
 
@@ -219,6 +225,113 @@ TEST_F(SharePage, InviteRecordsShownAgainWaitForThePageUnderWayAndDropAnotherAcc
     ASSERT_SOON(app.shows("青柠（示例2）") && !app.showsHud());
     EXPECT_FALSE(app.shows("甲"));
     EXPECT_EQ(invitePagesAsked().last(), 1);
+}
+
+class InviteRecordsOverThePage : public PromotionJourney {
+protected:
+    void SetUp() override
+    {
+        PromotionJourney::SetUp();
+        app.navigator().push(route::ShareProfit{});
+        ASSERT_SOON(app.shows(app.userCode()));
+        app.settle();
+        page = app.grab();
+    }
+
+    static QRgb pixelAt(const QImage &shown, QPointF point)
+    {
+        return shown.pixel((point * shown.devicePixelRatio()).toPoint());
+    }
+    /// The page's colour there, dimmed by black at 70 %.
+    QColor dimmed(QPointF point) const
+    {
+        const QRgb there = pixelAt(page, point);
+        return QColor(qRound(qRed(there) * 0.3), qRound(qGreen(there) * 0.3), qRound(qBlue(there) * 0.3));
+    }
+
+    // The card is 340 points wide, 25 in from either side; 16/13 as high, centred on the window.
+    const QRectF card{25, 213, 340, 418};
+    const QPointF clear{5, 100}; // Beside the card, in the dim.
+    QImage page;
+};
+
+using InviteRecordsMotion = InviteRecordsOverThePage;
+
+// The animations are stepped by hand, which the software scene graph alone lets a test do.
+TEST_F(InviteRecordsMotion, TheCardGrowsFromAFifthOverADimThatComesAndGoesAtOnce)
+{
+    using namespace std::chrono_literals;
+    QList<std::pair<double, double>> scales; // Milliseconds since the show, and the card's scale then.
+    QList<QRgb> dims;
+    {
+        AnimationClock clock;
+        app.navigator().popup<QVX_InviteRecsAlert>();
+        for (int step = 0; step <= 22; ++step) {
+            QCoreApplication::processEvents();
+            const QImage shown = app.grab();
+            dims.append(pixelAt(shown, clear));
+            const QList<QQuickItem *> found = itemsNamed(app.window().contentItem(), "inviteCard");
+            if (!found.isEmpty())
+                scales.append(
+                    {step * 16.0,
+                     found.first()->mapRectToScene(found.first()->boundingRect()).width() / card.width()});
+            clock.step(16ms);
+        }
+    }
+    EXPECT_EQ(dims.count(dims.first()), dims.size()) << "the page is dimmed at once";
+    QEasingCurve easeIn(QEasingCurve::BezierSpline);
+    easeIn.addCubicBezierSegment({0.42, 0}, {1, 1}, {1, 1});
+    double leastError = INFINITY;
+    for (int shift = -16; shift <= 16; ++shift) {
+        double error = 0;
+        for (const auto &[time, scale] : scales)
+            error = std::max(
+                error,
+                std::abs(
+                    scale
+                    - (0.2 + 0.8 * easeIn.valueForProgress(std::clamp((time + shift) / 300, 0.0, 1.0)))));
+        leastError = std::min(leastError, error);
+    }
+    EXPECT_LT(leastError, 0.012) << "it grows from a fifth along the ease-in curve in 300 ms, not as "
+                                 << testing::PrintToString(scales);
+
+    ASSERT_SOON(app.shows("晚风（示例1）") && !app.showsHud());
+    app.settle();
+    AnimationClock clock;
+    app.tap("close");
+    clock.step(16ms);
+    const QImage next = app.grab();
+    EXPECT_EQ(pixelAt(next, clear), pixelAt(page, clear)) << "the dim goes at once";
+    EXPECT_EQ(pixelAt(next, card.center()), pixelAt(page, card.center())) << "and the card with it";
+}
+
+using DrawnInviteRecords = InviteRecordsOverThePage;
+
+TEST_F(DrawnInviteRecords, ACardOnTheDarkAlertSweepWithItsTitleColumnsAndRows)
+{
+    app.tap("邀请记录");
+    ASSERT_SOON(app.shows("晚风（示例1）") && !app.showsHud());
+    const QColor rows(213, 105, 95);
+    EXPECT_TRUE(look::holds(
+        app,
+        {look::frameOf("inviteCard", card),
+         // Round by 15: the dimmed page shows at the very corner. At its right the card's dark end lies on a
+         // page dimmed nearly as dark, so the left corners tell.
+         look::colourAt("the top left corner is round", card.topLeft() + QPointF(1, 1),
+                        dimmed(card.topLeft() + QPointF(1, 1))),
+         look::colourAt("the bottom left corner is round", card.bottomLeft() + QPointF(1, -1),
+                        dimmed(card.bottomLeft() + QPointF(1, -1))),
+         look::gradient("the card runs from #470348 to #072A3C, left to right",
+                        QRectF(card.x(), card.y() + 15, card.width(), 8), QColor("#470348"),
+                        QColor("#072A3C")),
+         look::colourAt("the page is dimmed by black at 70 %", clear, dimmed(clear)),
+         look::text("inviteTitle", QColor(53, 188, 203), 18, true), look::text("注册时间", Qt::white, 16),
+         look::text("用户名称", Qt::white, 16), look::text("晚风（示例1）", rows, 13),
+         look::frameOf("inviteRecords", QRectF(card.x() + 24, card.y() + 25 + 73, 292, 418 - 50 - 73))}));
+    // A button of 40 points, 10 under the card, that takes touches in a box of 44. It draws only its cross.
+    EXPECT_EQ(look::frameInWindow(app.item("close")),
+              QRectF(card.center().x() - 22, card.bottom() + 8, 44, 44));
+    app.screenshot("invite-records-look");
 }
 
 TEST_F(SharePage, TheTipsComeFromTheirOwnHostAndNeverFromTheLine)

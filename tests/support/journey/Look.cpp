@@ -115,18 +115,41 @@ Clause fillOf(const QString &item, QColor colour)
             }};
 }
 
+namespace {
+
+std::string framed(const QString &item, QRectF frame)
+{
+    return item.toStdString() + " has the frame " + at(frame.topLeft()) + " " + std::to_string(frame.width())
+           + " x " + std::to_string(frame.height());
+}
+
+/// Whether the item lies at `frame`, within the tolerance.
+testing::AssertionResult liesAt(QQuickItem *found, QRectF frame)
+{
+    const QRectF box = frameInWindow(found);
+    const qreal off =
+        std::max({std::abs(box.left() - frame.left()), std::abs(box.top() - frame.top()),
+                  std::abs(box.width() - frame.width()), std::abs(box.height() - frame.height())});
+    if (off > kPointTolerance)
+        return failure("it lies at " + at(box.topLeft()) + " " + std::to_string(box.width()) + " x "
+                       + std::to_string(box.height()));
+    return testing::AssertionSuccess();
+}
+
+} // namespace
+
+Clause placeOf(const QString &item, QRectF frame)
+{
+    return {framed(item, frame), item,
+            [frame](const QImage &, QQuickItem *found) { return liesAt(found, frame); }};
+}
+
 Clause frameOf(const QString &item, QRectF frame)
 {
-    return {item.toStdString() + " has the frame " + at(frame.topLeft()) + " " + std::to_string(frame.width())
-                + " x " + std::to_string(frame.height()),
-            item, [frame](const QImage &shown, QQuickItem *found) {
+    return {framed(item, frame), item, [frame](const QImage &shown, QQuickItem *found) {
+                if (auto placed = liesAt(found, frame); !placed)
+                    return placed;
                 const QRectF box = frameInWindow(found);
-                const qreal off = std::max(
-                    {std::abs(box.left() - frame.left()), std::abs(box.top() - frame.top()),
-                     std::abs(box.width() - frame.width()), std::abs(box.height() - frame.height())});
-                if (off > kPointTolerance)
-                    return failure("it lies at " + at(box.topLeft()) + " " + std::to_string(box.width())
-                                   + " x " + std::to_string(box.height()));
                 // Along the line through each edge's middle, the colour of the inside near the edge must give
                 // way to another within the tolerance of the edge, if it gives way at all.
                 const QPointF middle = box.center();

@@ -42,6 +42,9 @@ Clause fillOf(const QString &item, QColor colour);
 /// its edges are on the pixels too: just inside each edge's middle the colour is the item's, just outside
 /// not.
 Clause frameOf(const QString &item, QRectF frame);
+/// The named item's frame on the window, within 2 points, with no look at its pixels: for an item without a
+/// fill of its own, such as an icon or a text over a video, whose surroundings say nothing of its edges.
+Clause placeOf(const QString &item, QRectF frame);
 /// A linear gradient over `area`, from `from` to `to` across it: its two ends (two points in) and its middle,
 /// which must lie between them.
 Clause gradient(std::string what, QRectF area, QColor from, QColor to, Qt::Orientation = Qt::Horizontal);

@@ -117,8 +117,11 @@ QVX_KUploadManager::Reading QVX_KUploadManager::readChunk(qint64 index) const
 
 void QVX_KUploadManager::postChunk(const std::optional<Request> &request)
 {
-    if (!request)
-        return stop("its file can't be read");
+    if (!request) {
+        qCInfo(uploadLog, "Lost at chunk %lld: its file is gone or has changed", m_task.chunkInd);
+        m_readAhead.reset();
+        return enter(Phase::Lost);
+    }
     m_request = m_services.sender.send(*request, this, [this](const Answer &answer) {
         if (!ChunkServer::stored(answer))
             return stop("it was not stored");

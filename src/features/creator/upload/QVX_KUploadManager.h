@@ -9,12 +9,21 @@ namespace fenniq {
 
 /// Takes one video to the upload server: it splits the file, checks and posts the chunks in order, one
 /// request at a time, and asks for the merge. The first failure stops it; a later run goes on from the task
-/// record. Destroying it aborts what is under way and leaves the files as they are.
+/// record, unless a chunk that is still to be sent has been lost. Destroying it aborts what is under way and
+/// leaves the files as they are.
 class QVX_KUploadManager : public QObject {
     Q_OBJECT
 
 public:
-    enum class Phase { Splitting, Sending, Merging, Stopped };
+    enum class Phase {
+        Splitting,
+        Sending,
+        Merging,
+        Stopped, ///< A later run goes on from the task record.
+        /// A chunk that the server lacks, though it may have confirmed it before, is no longer on the disk as
+        /// it was written, and its source is gone: no run can go on, and only a cancel frees the space.
+        Lost,
+    };
 
     QVX_KUploadManager(Services &services, UploadStore &store);
     ~QVX_KUploadManager() override;

@@ -16,6 +16,8 @@ QString phaseText(const QVX_KUploadManager &upload)
         return "即将完成";
     case Phase::Stopped:
         return "已中断，重启应用后可继续";
+    case Phase::Lost:
+        return "文件已丢失，请取消后重新上传";
     }
     return {};
 }
@@ -50,7 +52,7 @@ void QVX_UploadingViewController::reload()
                          .progress = std::max(0.1, total > 0 ? done / total : 0),
                          .progressText = QString::asprintf("%.1fM/%.1fM", done, total),
                          .phaseText = phaseText(*upload),
-                         .stopped = upload->phase() == Phase::Stopped}});
+                         .stopped = upload->phase() == Phase::Stopped || upload->phase() == Phase::Lost}});
 }
 
 void QVX_UploadingViewController::cancelUpload()

@@ -2,20 +2,57 @@ import QtQuick
 import Fenniq.Login
 import Fenniq.Ui
 
+// Over a page dimmed at once, the card grows from a fifth of its size over 0.3 s; on closing it shrinks to a
+// hundredth over 0.3 s and goes with the dim. Neither way does it fade.
 Popup {
     id: root
 
     required property QVX_IDCardAlert controller
+    // Whether it has come to rest once: from then on it is going.
+    property bool grown: false
+
+    component CardButton: Pressable {
+        id: button
+
+        width: 120
+        height: 40
+        opacity: !enabled ? 0.45 : pressed ? 0.7 : 1
+
+        Rectangle {
+            anchors.fill: parent
+
+            gradient: Sweep {
+                from: Qt.rgba(213 / 255, 105 / 255, 95 / 255)
+                to: Qt.rgba(53 / 255, 188 / 255, 203 / 255)
+            }
+        }
+        Label {
+            anchors.centerIn: parent
+            size: 15
+            bold: true
+            text: button.text
+        }
+    }
 
     owner: controller
-    dim: "#CC000000"
+    dim: Qt.rgba(0, 0, 0, 0.8)
+    dimFades: false
     closesOnOutsideTap: false
+    transitionTime: 300
+    // The platform's own curve for a view's animation: slow at both ends.
+    transitionCurve: [0.42, 0, 0.58, 1, 1, 1]
+    onProgressChanged: {
+        if (progress >= 1)
+            grown = true;
+    }
 
     Column {
-        anchors.centerIn: parent
+        objectName: "cardColumn"
+        // On whole points, so that the card's edges lie on whole pixels.
+        x: Math.round((parent.width - width) / 2)
+        y: Math.round((parent.height - height) / 2)
         spacing: Theme.gapLarge
-        opacity: root.progress
-        scale: 0.2 + 0.8 * root.progress
+        scale: root.grown ? 0.01 + 0.99 * root.progress : 0.2 + 0.8 * root.progress
 
         Picture {
             id: card
@@ -54,10 +91,10 @@ Popup {
                     text: root.controller.credential
                 }
                 Rectangle {
+                    objectName: "inviteCode"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 200
                     height: 34
-                    radius: height / 2
                     color: "transparent"
                     border.width: 2
                     border.color: Qt.rgba(1, 1, 1, 0.15)
@@ -80,17 +117,20 @@ Popup {
                 }
             }
         }
+        // Each button is 120 by 40 on a left-to-right gradient from rgb(213, 105, 95) to rgb(53, 188, 203).
         Row {
-            spacing: Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+            topPadding: 3
+            bottomPadding: 3
+            spacing: Theme.gapLarge
 
-            Button {
-                width: 144
-                kind: Button.Floating
+            CardButton {
+                objectName: "bgbtn1"
                 text: "绑定手机号"
                 onClicked: root.controller.skipToBindPhoneNum()
             }
-            Button {
-                width: 144
+            CardButton {
+                objectName: "bgbtn2"
                 enabled: root.controller.credential !== ""
                 text: "保存到相册"
                 onClicked: ViewPicture.take(card, picture => root?.controller?.saveToalbum(picture))

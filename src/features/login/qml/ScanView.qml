@@ -2,21 +2,23 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenniq.Ui
 
-// Marks its own area as the place for a code: an outline, four corners, and a line that sweeps down.
+// Marks its own area as the place for a code: a white outline and four corners in rgb(0, 167, 231), 6 wide,
+// whose arms of 24 stand 2 outside the outline and reach 3 beyond their corner. The style's moving line has
+// no picture, so nothing moves inside.
 Item {
     id: root
 
     property bool isNeedShowRetangle: true
-    property bool isAnimationing: false
-    property color colorAngle: "#00A7E7"
+    property color colorAngle: Qt.rgba(0, 167 / 255, 231 / 255)
     readonly property real photoframeAngleW: 24
     readonly property real photoframeLineW: 6
 
     Rectangle {
+        objectName: "scanOutline"
         anchors.fill: parent
         visible: root.isNeedShowRetangle
         color: "transparent"
-        border.color: Theme.text
+        border.color: "white"
     }
     Repeater {
         model: 4
@@ -30,6 +32,7 @@ Item {
             rotation: 90 * index
 
             Rectangle {
+                objectName: "scanCorner"
                 width: root.photoframeAngleW + root.photoframeLineW / 2
                 height: root.photoframeLineW
                 color: root.colorAngle
@@ -38,30 +41,6 @@ Item {
                 width: root.photoframeLineW
                 height: root.photoframeAngleW + root.photoframeLineW / 2
                 color: root.colorAngle
-            }
-        }
-    }
-    Rectangle {
-        id: line
-
-        x: Theme.margin
-        width: root.width - 2 * x
-        height: 2
-        visible: root.isAnimationing
-        color: root.colorAngle
-
-        SequentialAnimation on y  {
-            running: line.visible
-            loops: Animation.Infinite
-
-            NumberAnimation {
-                from: 0
-                to: root.height - line.height
-                duration: 1400
-                easing.type: Easing.InOutQuad
-            }
-            PauseAnimation {
-                duration: 300
             }
         }
     }

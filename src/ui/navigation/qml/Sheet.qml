@@ -18,7 +18,8 @@ Popup {
 
         readonly property real shownHeight: header.height + body.height
 
-        y: root.height - root.progress * shownHeight
+        // Sliding up as a presented page, it comes with the whole pop-up and rests in its place.
+        y: root.height - (root.slidesUp ? 1 : root.progress) * shownHeight
         width: root.width
         // The lower corners stay below the screen.
         height: shownHeight + radius

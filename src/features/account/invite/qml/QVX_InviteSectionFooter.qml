@@ -19,8 +19,29 @@ Column {
 
     signal buttonClicked(int tag)
 
+    component ShareButton: Pressable {
+        id: button
+
+        property color textColor
+
+        width: (root.width - 56) / 2
+        height: 56
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 5
+            color: "white"
+        }
+        Label {
+            anchors.centerIn: parent
+            size: 17
+            color: button.textColor
+            text: button.text
+        }
+    }
+
     width: parent ? parent.width : 0
-    spacing: Theme.gapLarge
+    spacing: 0
 
     InviteCode {
         id: code
@@ -28,6 +49,7 @@ Column {
         page: root.page
     }
 
+    // The card: the QR code 20 in and 9 down, 84 square, and the code to its right on rgb(254, 250, 238).
     Pressable {
         width: root.width
         height: 104
@@ -36,63 +58,72 @@ Column {
 
         Rectangle {
             anchors.fill: parent
-            radius: Theme.radiusLarge
-            color: Theme.card
+            color: Qt.rgba(254 / 255, 250 / 255, 238 / 255)
         }
+        QrPlate {
+            id: plate
 
-        RowLayout {
-            anchors.fill: parent
-            anchors.margins: 10
-            spacing: Theme.margin
+            x: 20
+            y: 9
+            size: 84
+        }
+        Label {
+            id: myInvite
 
-            QrPlate {
-                id: plate
-
-                size: 84
-            }
-
-            Column {
-                Layout.fillWidth: true
-
-                Label {
-                    color: Theme.textSecondary
-                    text: "我的邀请码"
-                }
-
-                Label {
-                    width: parent.width
-                    size: 29
-                    bold: true
-                    color: Theme.gold
-                    text: code.text
-                }
-            }
-
-            Icon {
-                name: "inviteIndicator"
-            }
+            x: plate.x + plate.width + 22
+            y: 25
+            size: 16
+            color: Qt.rgba(34 / 255, 34 / 255, 34 / 255)
+            text: "我的邀请码"
+        }
+        Label {
+            x: myInvite.x
+            y: myInvite.y + myInvite.height + 15
+            width: parent.width - x - 75
+            size: 29
+            color: Qt.rgba(215 / 255, 58 / 255, 45 / 255)
+            text: code.text
+        }
+        Icon {
+            anchors.right: parent.right
+            anchors.rightMargin: 15
+            y: plate.y + plate.height / 2 - height / 2
+            width: 60
+            height: 30
+            name: "inviteIndicator"
         }
     }
 
-    Row {
-        spacing: Theme.gap
+    Item {
+        width: 1
+        height: 9 + 84 + 34 - 104
+    }
+    // Two white buttons of (W - 56) / 2 by 56 with corners of 5, 34 below the QR code.
+    Item {
+        width: root.width
+        height: 56
 
-        Button {
-            width: (root.width - Theme.gap) / 2
+        ShareButton {
             text: "复制链接分享"
+            textColor: Qt.rgba(0, 123 / 255, 1)
             onClicked: root.buttonClicked(QVX_InviteSectionFooter.ShareLink)
         }
-
-        Button {
-            width: (root.width - Theme.gap) / 2
-            kind: Button.Gold
+        ShareButton {
+            objectName: "imageShareBtn"
+            anchors.right: parent.right
             text: "保存图片分享"
+            textColor: Qt.rgba(215 / 255, 58 / 255, 45 / 255)
             onClicked: root.buttonClicked(QVX_InviteSectionFooter.SharePicture)
         }
     }
 
+    Item {
+        width: 1
+        height: 30
+    }
     Icon {
         width: root.width
+        height: 572
         name: "inviteRewardIntro"
     }
 }

@@ -29,7 +29,8 @@ Page {
         anchors.fill: parent
 
         QVX_LvlSumView {
-            width: parent.width
+            x: 15 - Theme.margin
+            width: root.width - 30
             controller: root.controller
         }
 
@@ -41,19 +42,21 @@ Page {
                 text: "等级规则"
             }
 
+            // Measured at W - 70 in 12 points, as the page measures the rules text.
             Label {
-                width: parent.width
+                width: root.width - 70
                 wrapMode: Text.Wrap
                 maximumLineCount: 200
-                lineHeight: 1.25
-                size: 13
+                size: 12
                 color: Theme.textSecondary
                 text: root.controller.ruleText
             }
         }
 
+        // The table is W - 44 wide, its rows 30 high.
         Card {
             visible: root.controller.rules.count > 0
+            padding: (root.width - 2 * Theme.margin - (root.width - 44)) / 2
             spacing: Theme.gapTiny
 
             Heading {
@@ -72,8 +75,8 @@ Page {
                 id: table
 
                 width: parent.width
-                height: 38 * Math.min(count, 10)
-                interactive: count > 10
+                height: 30 * Math.min(count, 6)
+                interactive: count > 6
                 clip: true
                 model: root.controller.rules
 
@@ -83,7 +86,7 @@ Page {
                     required property var cells
 
                     width: table.width
-                    height: 38
+                    height: 30
 
                     Separator {
                     }

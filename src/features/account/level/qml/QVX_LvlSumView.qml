@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Fenniq.Account
 import Fenniq.Ui
 
-// The golden card of the level centre: a creator's standing, or how far an applicant has come.
+// The golden card of the level centre, W - 30 wide and 100 high on a left-to-right gradient from
+// rgb(254, 227, 170) to rgb(254, 166, 0): a creator's standing, or how far an applicant has come.
 Rectangle {
     id: root
 
@@ -22,43 +23,64 @@ Rectangle {
         }
     }
 
-    implicitHeight: column.height + 2 * Theme.margin
+    objectName: "levelCard"
+    implicitHeight: 100
     radius: Theme.radiusLarge
 
     gradient: Sweep {
-        from: "#FEE3AA"
-        to: Theme.goldEnd
+        from: Qt.rgba(254 / 255, 227 / 255, 170 / 255)
+        to: Qt.rgba(254 / 255, 166 / 255, 0)
     }
 
     Column {
         id: column
 
-        x: Theme.margin
-        y: Theme.margin
+        x: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
         width: root.width - 2 * x
-        spacing: Theme.margin
+        spacing: 10
 
         RowLayout {
             width: parent.width
             spacing: Theme.gap
 
             Avatar {
-                size: 54
+                size: 44
                 borderWidth: 2
                 source: root.controller.avatar
             }
 
-            Caption {
+            Column {
                 Layout.fillWidth: true
-                color: Theme.textOnGold
-                title: root.controller.name
-                detail: root.controller.creator ? root.controller.levelText : "还不是创作者"
-            }
+                spacing: 2
 
-            Icon {
-                visible: root.controller.creator
-                name: root.controller.badge
-                size: 44
+                Row {
+                    spacing: 2
+
+                    Label {
+                        objectName: "levelName"
+                        width: Math.min(implicitWidth, 160)
+                        maximumLineCount: 1
+                        color: Theme.textOnGold
+                        text: root.controller.name
+                    }
+                    // The badge stands right after the name, 20 points square and 2 below its line.
+                    Icon {
+                        y: 2
+                        visible: root.controller.creator
+                        width: 20
+                        height: 20
+                        name: root.controller.badge
+                    }
+                }
+                Label {
+                    width: parent.width
+                    maximumLineCount: 1
+                    size: Theme.fontSmall
+                    color: Theme.textOnGold
+                    opacity: 0.8
+                    text: root.controller.creator ? root.controller.levelText : "还不是创作者"
+                }
             }
 
             Button {

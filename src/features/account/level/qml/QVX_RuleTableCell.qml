@@ -10,7 +10,7 @@ Row {
     property color color: Theme.text
     property int size: 13
 
-    height: 38
+    height: 30
 
     Repeater {
         model: root.cells

@@ -6,6 +6,7 @@ Label {
     id: root
 
     property alias icon: mark.name
+    property alias iconSize: mark.size
 
     leftPadding: mark.width + Theme.gapTiny
     maximumLineCount: 1

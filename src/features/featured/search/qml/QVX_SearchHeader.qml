@@ -29,13 +29,13 @@ Item {
         width: cancel.x - x
         height: 36
         radius: height / 2
-        color: Theme.darkPanel
-        border.width: 1
-        border.color: input.activeFocus ? Qt.alpha(Theme.accentEnd, 0.8) : Theme.hairline
+        color: Qt.rgba(23 / 255, 23 / 255, 38 / 255)
+        border.width: 0
         enabled: root.editable
         icon: "search"
         fontSize: Theme.fontBody
         placeholder: "搜索用户/视频/动态"
+        placeholderColor: Qt.rgba(2 / 3, 2 / 3, 2 / 3)
         onSubmitted: root.submitted()
     }
     Pressable {

@@ -1,15 +1,14 @@
 import QtQuick
 import Fenniq.Ui
 
-// An earlier keyword, with the button that deletes it. The row is a finger high, or its touches would reach
-// into its neighbours.
+// An earlier keyword, with the button that deletes it, in a row 35 points high.
 Pressable {
     id: root
 
     signal deleteRequested
 
     objectName: "historyRow"
-    height: Theme.touchSize
+    height: 35
 
     Icon {
         id: mark
@@ -33,6 +32,7 @@ Pressable {
 
         anchors.right: parent.right
         anchors.rightMargin: Theme.gapTiny
+        height: root.height
         icon: "alertCloseBtn"
         iconSize: 16
         color: Theme.textMuted

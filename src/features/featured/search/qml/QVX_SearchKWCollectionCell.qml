@@ -44,7 +44,7 @@ Pressable {
         IconLabel {
             width: parent.width
             icon: "iocn_biaoqian"
-            bold: true
+            iconSize: 12
             text: root.title
         }
         Label {

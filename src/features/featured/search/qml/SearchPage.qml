@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Fenniq.Featured
+import Fenniq.Feed
 import Fenniq.Ui
 
 Rectangle {
@@ -27,27 +28,34 @@ Rectangle {
     }
     ScrollColumn {
         anchors.fill: parent
-        anchors.topMargin: header.height + Theme.gapTiny
-        bottomMargin: Theme.margin
+        anchors.topMargin: header.height
         padding: 0
         spacing: 0
 
-        SectionTitle {
+        SearchSectionHeader {
             text: "搜索历史"
 
             IconButton {
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.gapTiny
+                x: parent.width - 62
+                width: 40
+                height: 40
                 icon: "cleanASearchHis"
                 text: "清空搜索历史"
                 onClicked: root.controller.deleteSearchHistory()
             }
         }
-        QVX_ErrorView {
+        // With no history its header is 160 points high, and the empty view lies 60 points down.
+        Item {
+            width: root.width
+            height: 120
             visible: history.count === 0
-            spacing: 0
-            picture: "iocn_kongkong.png"
-            text: "暂无记录，搜索一下吧"
+
+            NoDataView {
+                x: Math.round(root.width / 2 - 110)
+                y: 60 - 40
+                visible: true
+                text: "暂无记录，搜索一下吧"
+            }
         }
         Repeater {
             id: history
@@ -64,11 +72,7 @@ Rectangle {
                 onDeleteRequested: root.controller.deleteHistoryItem(index)
             }
         }
-        Item {
-            width: root.width
-            height: Theme.gap
-        }
-        SectionTitle {
+        SearchSectionHeader {
             text: "热门历史"
         }
         Repeater {

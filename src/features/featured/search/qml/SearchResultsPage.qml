@@ -21,6 +21,7 @@ Rectangle {
         id: titles
 
         y: header.height
+        height: 40
         pager: root.controller
         config.isAverageWith: true
         config.titleColorNormal: "#999999"

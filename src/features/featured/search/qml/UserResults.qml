@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Fenniq.Featured
+import Fenniq.Feed
 import Fenniq.Ui
 
 PagedListView {
@@ -8,11 +9,19 @@ PagedListView {
 
     required property SearchResults controller
 
-    emptyText: "暂无相关主播，搜搜别的吧"
+    emptyText: ""
     model: controller.hits
 
     delegate: QVX_SearchUserTableCell {
         width: root.width
         onClicked: root.controller.openHit(index)
+    }
+
+    NoDataView {
+        parent: root
+        x: Math.round(root.width / 2 - 110)
+        y: 60
+        list: root.controller.hits
+        text: "暂无相关主播，搜搜别的吧"
     }
 }

@@ -1,8 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Fenniq.Featured
+import Fenniq.Feed
 import Fenniq.Ui
 
+// Two to a row, 10 points in from the sides and 10 apart, with 108 points of room below the last.
 PagedGridView {
     id: root
 
@@ -12,10 +14,19 @@ PagedGridView {
     columns: 2
     spacing: 10
     margin: 10
-    emptyText: "暂无视频，搜搜别的吧"
+    topMargin: 0
+    bottomMargin: 108
+    emptyText: ""
 
-    delegate: VideoTile {
-        look: VideoTile.Detailed
+    delegate: QVX_DiscoverSearchVideoCell {
         onClicked: root.controller.openHit(index)
+    }
+
+    NoDataView {
+        parent: root
+        x: Math.round(root.width / 2 - 110)
+        y: 60
+        list: root.controller.hits
+        text: "暂无视频，搜搜别的吧"
     }
 }

@@ -3,8 +3,9 @@ import QtQuick
 import Fenniq.Featured
 import Fenniq.Ui
 
-// A category's name above its videos, in two columns.
-Column {
+// A category's name above its videos in two columns, 15 points in from the sides and 12 apart, a row of
+// tiles every tile's height and 10 points.
+Item {
     id: root
 
     required property string name
@@ -13,24 +14,24 @@ Column {
 
     signal picked(int position)
 
-    topPadding: Theme.gapSmall
+    height: 50 + Math.ceil((videos?.count ?? 0) / 2) * (tileSize.height + 10)
 
-    SectionTitle {
+    RecommendationTitle {
         text: root.name
     }
     Grid {
         x: 15
+        y: 50
         columns: 2
-        columnSpacing: 12
+        columnSpacing: root.width - 30 - 2 * root.tileSize.width
         rowSpacing: 8
 
         Repeater {
             model: root.videos
 
-            VideoTile {
+            QVX_JXRecCollectionCell {
                 width: root.tileSize.width
                 height: root.tileSize.height
-                look: VideoTile.Wide
                 onClicked: root.picked(index)
             }
         }

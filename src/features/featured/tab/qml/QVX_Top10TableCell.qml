@@ -3,8 +3,9 @@ import QtQuick
 import Fenniq.Featured
 import Fenniq.Ui
 
-// The most watched videos in a strip, each with its rank.
-Column {
+// The most watched videos in a strip under its title, each with its rank: 50 points of title, the strip, and
+// 15 points below it.
+Item {
     id: root
 
     required property ListModelBase videos
@@ -12,25 +13,24 @@ Column {
 
     signal picked(int position)
 
-    SectionTitle {
+    height: tileSize.height + 65
+
+    RecommendationTitle {
         text: "最火热播"
     }
     ListView {
-        x: 15
-        width: root.width - 2 * x
+        y: 50
+        width: root.width
         height: root.tileSize.height
-        displayMarginBeginning: x
-        displayMarginEnd: x
+        leftMargin: 15
         orientation: ListView.Horizontal
-        // Narrower than the grid's gap, so that more of the third tile shows the strip goes on.
-        spacing: Theme.gapSmall
+        spacing: 8
         model: root.videos
 
-        delegate: VideoTile {
+        delegate: QVX_JXRecCollectionCell {
             objectName: "topTile"
             width: root.tileSize.width
             height: root.tileSize.height
-            look: VideoTile.Wide
             badge: `hot${index + 1}.png`
             onClicked: root.picked(index)
         }

@@ -16,7 +16,6 @@ Item {
         objectName: "recommendations"
         anchors.fill: parent
         anchors.topMargin: Theme.statusBarHeight + 66
-        bottomMargin: Theme.margin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         model: root.controller.cates
@@ -24,13 +23,22 @@ Item {
         // qmllint disable unqualified
         header: Column {
             width: table.width
-            spacing: Theme.gapSmall
 
-            Banner {
+            // Light grey until its pictures come.
+            Rectangle {
                 width: parent.width
-                margin: Theme.margin
-                sources: root.controller.bannerImages
-                onClicked: index => root.controller.openBannerLink(index)
+                height: Math.round(parent.width * 150 / 375)
+                color: Qt.rgba(2 / 3, 2 / 3, 2 / 3)
+
+                Banner {
+                    anchors.fill: parent
+                    margin: 0
+                    radius: 0
+                    placeholder: ""
+                    dots.anchors.bottomMargin: 20 - dots.height / 2
+                    sources: root.controller.bannerImages
+                    onClicked: index => root.controller.openBannerLink(index)
+                }
             }
             QVX_Top10TableCell {
                 width: parent.width

@@ -19,7 +19,10 @@ Sheet {
     radius: 15
     headerHeight: 0
     dim: Qt.rgba(0, 0, 0, 0.4)
-    // Handing the user on to their page, it goes at once.
+    // Presented over the video, it comes up from below with its dim and goes back down; handing the user on
+    // to their page, it goes at once.
+    slidesUp: true
+    dimFades: false
     leavesAtOnce: controller.leavesAtOnce
     // On its side, the screen has no height to spare for the video.
     contentHeight: width > height ? height : height - 0.3 * height + titleHeight
@@ -40,6 +43,7 @@ Sheet {
             Label {
                 id: heading
 
+                objectName: "titleLab"
                 size: root.controller.counted ? 15 : Theme.fontLarge
                 font.weight: root.controller.counted ? Font.DemiBold : Font.Normal
                 elide: Text.ElideNone

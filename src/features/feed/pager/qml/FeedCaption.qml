@@ -38,41 +38,36 @@ Item {
         font.pixelSize: Theme.fontBody
     }
 
-    Column {
-        anchors.bottom: name.top
-        anchors.bottomMargin: 5
-        spacing: 5
-        visible: root.showsLinks && !root.card.isAdvert
+    // The first link 5 points above the author, the second 5 points above the first.
+    Repeater {
+        model: root.showsLinks && !root.card.isAdvert ? root.actions.advertLinks : []
 
-        Repeater {
-            // The second link lies above the first.
-            model: root.showsLinks ? root.actions.advertLinks.slice().reverse() : []
+        Pressable {
+            id: link
 
-            Pressable {
-                id: link
+            required property int index
+            required property var modelData
 
-                required property var modelData
+            objectName: "adButton" + modelData.index
+            y: name.y - (index + 1) * (height + 5)
+            width: Math.min(root.width, Window.width - 100)
+            height: 30
+            text: modelData.title
+            onClicked: root.actions.openAdvertLink(modelData.index)
 
-                objectName: "adButton" + modelData.index
-                width: Math.min(root.width, Window.width - 100)
-                height: 30
-                text: modelData.title
-                onClicked: root.actions.openAdvertLink(modelData.index)
-
-                Icon {
-                    width: 24
-                    height: 24
-                    name: "iocn_lianjie.png"
-                    source: link.modelData.cover
-                }
-                Label {
-                    x: 30
-                    width: link.width - x
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.verticalCenterOffset: -1
-                    maximumLineCount: 1
-                    text: link.text
-                }
+            Icon {
+                width: 24
+                height: 24
+                name: "iocn_lianjie.png"
+                source: link.modelData.cover
+            }
+            Label {
+                x: 30
+                width: link.width - x
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -1
+                maximumLineCount: 1
+                text: link.text
             }
         }
     }

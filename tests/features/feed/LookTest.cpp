@@ -1,0 +1,185 @@
+#include "Watching.h"
+
+#include "support/journey/AnimationClock.h"
+#include "support/journey/Look.h"
+
+using namespace std::chrono_literals;
+
+namespace fenniq::test {
+namespace {
+
+using namespace look;
+
+/// A colour at `alpha` over an opaque one.
+QColor over(QColor colour, qreal alpha, QColor below)
+{
+    const auto mix = [&](int top, int bottom) { return qRound(alpha * top + (1 - alpha) * bottom); };
+    return QColor(mix(colour.red(), below.red()), mix(colour.green(), below.green()),
+                  mix(colour.blue(), below.blue()));
+}
+
+const QColor kBackground("#1C0C3D");
+const QColor kCoral(213, 105, 95);
+const QColor kSheet(13, 22, 28);
+
+/// The feed cell, the pager and the empty feed as the window draws them.
+class DrawnFeedLook : public Watching {};
+
+TEST_F(DrawnFeedLook, TheHomeCellStacksItsItemsFromTheShareItemUpAboveTheSlider)
+{
+    startWith({kTwentyCoins});
+    ASSERT_TRUE(plays(kTwentyCoins));
+    app.tap("videoTapArea");
+    // Above the tab bar and the slider's row, the share item's bottom is 101 points up.
+    EXPECT_TRUE(holds(app, {
+                               placeOf("shareItem", {334, 693, 50, 50}),
+                               placeOf("commentItem", {334, 629, 50, 50}),
+                               placeOf("favorItem", {334, 565, 50, 50}),
+                               placeOf("seriesButton", {336.5, 485, 45, 45}),
+                               placeOf("actBtn", {334, 420, 50, 50}),
+                               placeOf("introLable", {12, 672, 282, 66}),
+                               placeOf("nameLable", {12, 622, 282, 25}),
+                               placeOf("adButton0", {12, 587, 282, 30}),
+                               text("nameLable", Qt::white, 16, true),
+                           }));
+    app.screenshot("look-home-cell");
+}
+
+TEST_F(DrawnFeedLook, TheListPagerKeepsEightyFourPointsUnderTheShareItemAndItsBackButtonUnderTheStatusBar)
+{
+    startWith({kFirst});
+    ASSERT_TRUE(plays(kFirst));
+    app.navigator().presentAtOnce(route::VideoPager{.videos = {HomeVideoModel{.id = kSecond}}});
+    ASSERT_TRUE(plays(kSecond));
+    app.tap("videoTapArea");
+    EXPECT_TRUE(holds(app, {
+                               placeOf("back", {16, 30, 35, 35}),
+                               placeOf("shareItem", {334, 710, 50, 50}),
+                               placeOf("introLable", {12, 689, 282, 66}),
+                           }));
+}
+
+TEST_F(DrawnFeedLook, AnEmptyFollowFeedShowsItsTextAndItsCoralButton)
+{
+    startWith({kFirst});
+    ASSERT_TRUE(plays(kFirst));
+    app.tap("attentionBtn");
+    ASSERT_SOON(app.shows("您还没有关注过别人，快去关注吧~") && !app.showsHud());
+    EXPECT_TRUE(holds(app, {
+                               frameOf("ntxt", {85, 270, 220, 40}),
+                               text("ntxt", over(Qt::white, 0.4, kBackground), 14),
+                               frameOf("nbtn", {131, 330, 128, 36}),
+                               colourAt("the button's left", {141, 348}, kCoral),
+                               colourAt("the button's right", {249, 348}, kCoral),
+                               corners("nbtn", 18),
+                               text("去关注", Qt::white, 14),
+                           }));
+    app.screenshot("look-follow-empty");
+}
+
+/// The comments sheet: the lower seven tenths of the screen and its title bar 50 points above them.
+class DrawnCommentsLook : public Watching {};
+
+TEST_F(DrawnCommentsLook, TheSheetItsInputBarAndItsQuotaBannerStandWhereTheirLayoutPutsThem)
+{
+    service.world()->newcomer.commentsToday = 3;
+    startWith({kFirst});
+    ASSERT_TRUE(plays(kFirst));
+    app.tap("commentItem");
+    ASSERT_SOON(app.shows(video(kFirst).comments.first().content));
+    const qreal titleTop = 0.3 * 844 - 50;
+    EXPECT_TRUE(holds(app, {
+                               fills("the title bar", {150, titleTop + 2, 150, 8}, kSheet),
+                               colourAt("the list", {380, 0.3 * 844 + 10}, kSheet),
+                               text("titleLab", Qt::white, 15, true),
+                               placeOf("close", {340, titleTop + 5, 40, 40}),
+                               frameOf("messageField", {15, 844 - 49 + 4.5, 315, 40}),
+                               fillOf("messageField", over(Qt::white, 0.1, kSheet)),
+                               placeOf("发送", {345, 844 - 49 + 9.5, 30, 30}),
+                           }));
+
+    app.type("messageField", "一条");
+    app.tap("发送");
+    ASSERT_SOON(app.shows("vipBtn"));
+    EXPECT_TRUE(holds(app, {
+                               frameOf("vipBtn", {129, 844 - 98 + 50, 132, 40}),
+                               colourAt("the button's left", {139, 816}, kCoral),
+                               colourAt("the button's right", {251, 816}, kCoral),
+                               corners("vipBtn", 20),
+                           }));
+    app.screenshot("look-comments-limit");
+}
+
+/// A page of one colour, against which the sheet stands out.
+class BlankPage : public QVX_BaseViewController {
+public:
+    explicit BlankPage(Context &context)
+        : QVX_BaseViewController(context, "Test/EmptyPage")
+    {
+    }
+};
+
+/// Presented over the page, the sheet comes up from below with its dim, and handing the user on to a
+/// commenter's page it goes at once. Stepped frame by frame, which the software renderer follows.
+class CommentsSheetMotion : public Journey {
+protected:
+    static constexpr auto kFrame = 16ms;
+
+    QRgb pixelAt(const QImage &shown, QPointF point) const
+    {
+        return shown.pixel((point * shown.devicePixelRatio()).toPoint());
+    }
+};
+
+TEST_F(CommentsSheetMotion, TheSheetComesUpWithItsDimAndGoesAtOnceToACommenter)
+{
+    app.start();
+    app.navigator().push<BlankPage>();
+    app.settle();
+    const QPointF top(5, 40);
+    const QPointF bottom(5, 844 - 30);
+    const QRgb page = pixelAt(app.grab(), top);
+    {
+        AnimationClock clock;
+        app.navigator().popup(route::Comments{{.id = 1001}});
+        for (int step = 0; step < 5; ++step)
+            clock.step(kFrame);
+        const QImage coming = app.grab();
+        EXPECT_EQ(pixelAt(coming, top), page) << "the dim comes up with the sheet";
+        EXPECT_TRUE(colourAt("the sheet coming up", bottom, kSheet).check(coming, nullptr));
+        for (int step = 0; step < 25; ++step)
+            clock.step(kFrame);
+        EXPECT_TRUE(colourAt("dimmed by black at 40 %", top, over(Qt::black, 0.4, QColor(page)))
+                        .check(app.grab(), nullptr));
+    }
+    app.tap("commenter");
+    AnimationClock clock;
+    clock.step(kFrame);
+    // The author's page has only begun to slide in over the page, which its own shade barely darkens.
+    const QImage gone = app.grab();
+    for (const QPointF point : {top, bottom})
+        EXPECT_GT(qGray(pixelAt(gone, point)), 0.8 * qGray(page))
+            << "neither sheet nor dim is left a frame after";
+}
+
+/// The author page under its bar.
+class DrawnAuthorLook : public Watching {};
+
+TEST_F(DrawnAuthorLook, AnOpaqueBarOverTheHeaderAndItsRoundLowerCorners)
+{
+    startWith({kFirst});
+    ASSERT_TRUE(plays(kFirst));
+    app.tap("作者主页");
+    ASSERT_SOON(app.shows("+关注"));
+    EXPECT_TRUE(holds(app, {
+                               fills("the bar", {120, 10, 150, 44}, QColor(51, 72, 93)),
+                               frameOf("bbg", {0, 64, 390, 200}),
+                               colourAt("the page beyond the lower left corner", {1, 263}, kBackground),
+                               colourAt("the page beyond the lower right corner", {389, 263}, kBackground),
+                               frameOf("titles", {0, 264, 390, 40}),
+                           }));
+    app.screenshot("look-author");
+}
+
+} // namespace
+} // namespace fenniq::test

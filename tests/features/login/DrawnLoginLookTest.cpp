@@ -1,0 +1,168 @@
+#include "LoginJourney.h"
+
+#include "features/login/QVX_IDCardAlert.h"
+#include "support/journey/AnimationClock.h"
+#include "support/journey/Items.h"
+#include "support/journey/Look.h"
+#include "ui/navigation/Routes.h"
+
+#include <QEasingCurve>
+
+using namespace std::chrono_literals;
+
+namespace fenniq::test {
+namespace {
+
+const QColor kBackground("#1C0C3D");
+const QColor kCoral(213, 105, 95);
+
+class DrawnLoginLook : public LoginJourney {
+protected:
+    /// With a phone, the identity card does not come up by itself.
+    DrawnLoginLook() { service.world()->me().phone = "13800138000"; }
+
+    void openLogin()
+    {
+        app.start();
+        app.tap("我的");
+        app.tap("signIn");
+        ASSERT_SOON(app.shows("手机号登录"));
+    }
+};
+
+TEST_F(DrawnLoginLook, TheTabsFormAndSupportRow)
+{
+    openLogin();
+    // Under the 64-point bar: the tabs 50 down, the form under them.
+    constexpr qreal form = 64 + 50 + 30;
+    EXPECT_TRUE(look::holds(
+        app,
+        {look::frameOf("phoneTab", {195 - 70 - 50, 64 + 50, 100, 30}),
+         look::frameOf("cardTab", {195 + 70 - 50, 64 + 50, 100, 30}), look::text("手机号登录", Qt::white, 16),
+         look::text("身份卡登录", QColor(153, 153, 153), 16),
+         look::colourAt("the phone field's line is rgb(23, 23, 38)", {195, form + 70.5}, QColor(23, 23, 38)),
+         look::frameOf("codeBtn", {28 + 390 - 56 - 80, form + 141 - 30, 80, 30}),
+         look::colourAt("the code button is rgb(213, 105, 95)", {28 + 390 - 56 - 80 + 8, form + 141 - 15},
+                        kCoral),
+         look::frameOf("loginBtn", {28, form + 180, 390 - 56, 44}),
+         look::frameOf("kefu", {195 - 80, 844 - 40, 150, 30}), look::text("联系客服", kCoral, 14),
+         look::text("无法登录？", Qt::white, 14)}));
+    app.screenshot("look-login");
+
+    app.tap("cardTab");
+    const qreal square = 390 * 3 / 4.0;
+    EXPECT_TRUE(look::holds(
+        app, {look::frameOf("scanSquare", {(390 - square) / 2, (844 - square) / 2, square, square}),
+              look::colourAt("around the square the page's own colour", {20, 844 / 2.0}, kBackground),
+              look::frameOf("albumBtn", {390 - 50, 64 - 34.5, 40, 25})}));
+    app.screenshot("look-login-by-card");
+}
+
+TEST_F(DrawnLoginLook, TheInviteCodePage)
+{
+    app.start();
+    app.navigator().push(route::BindInviteCode{});
+    ASSERT_SOON(app.shows("上级邀请码绑定说明"));
+    EXPECT_TRUE(look::holds(app, {look::frameOf("inviteCodeTf", {25, 64 + 25, 390 - 50, 50}),
+                                  look::frameOf("saveBtn", {195 - 64, 64 + 25 + 50 + 250, 128, 36}),
+                                  look::colourAt("the button is rgb(213, 105, 95)",
+                                                 {195 - 64 + 20, 64 + 25 + 50 + 250 + 18}, kCoral),
+                                  look::corners("saveBtn", 18)}));
+    app.screenshot("look-invite-code");
+}
+
+TEST_F(DrawnLoginLook, TheScannerDimsOnlyBelowItsBar)
+{
+    app.start();
+    app.navigator().present(route::Scanner{[](const QString &) {}});
+    ASSERT_SOON(app.shows("二维码识别"));
+    app.settle();
+    // The overlay starts under the 56-point bar; the square is 60 in, its middle 44 above the overlay's.
+    constexpr qreal top = 56 + (844 - 56) / 2.0 - 135 - 44;
+    const QImage shown = app.grab();
+    const QColor inBar = shown.pixelColor(QPoint(150, 10) * shown.devicePixelRatio());
+    const QColor inSquare = shown.pixelColor(QPoint(195, int(top + 135)) * shown.devicePixelRatio());
+    const auto halved = [](const QColor &colour) {
+        return QColor(qRound(colour.red() * 0.5), qRound(colour.green() * 0.5), qRound(colour.blue() * 0.5));
+    };
+    EXPECT_TRUE(look::holds(app, {look::colourAt("outside the square the picture is dimmed with black at 0.5",
+                                                 {195, top - 20}, halved(inSquare)),
+                                  look::colourAt("the bar is not dimmed", {150, 10}, inBar),
+                                  look::colourAt("the outline is white", {60.5, top + 135}, Qt::white),
+                                  look::colourAt("a corner mark is rgb(0, 167, 231)", {60 - 2 + 10, top - 2},
+                                                 QColor(0, 167, 231)),
+                                  look::text("相册", Qt::white, 18)}));
+    app.screenshot("look-scanner");
+}
+
+/// The platform's curve for a view's animation, slow at both ends.
+double easedInOut(double time)
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment({0.42, 0}, {0.58, 1}, {1, 1});
+    return curve.valueForProgress(std::clamp(time, 0.0, 1.0));
+}
+
+// Frame by frame in the software scene graph, where the test drives the animations itself.
+class IdentityCardMotion : public DrawnLoginLook {};
+
+TEST_F(IdentityCardMotion, GrowsInAndShrinksAwayWithoutFading)
+{
+    app.start();
+    app.settle();
+    constexpr auto kFrame = 16ms;
+    const QPoint aside(10, 60);             // In the dim, clear of the card.
+    QList<std::pair<double, double>> grown; // Milliseconds since the show, and the card's scale.
+    QList<QRgb> dims;
+    {
+        AnimationClock clock;
+        app.navigator().alert<QVX_IDCardAlert>();
+        for (int step = 0; step * kFrame.count() <= 300 + 2 * kFrame.count(); ++step) {
+            QCoreApplication::processEvents();
+            const QImage shown = app.grab();
+            QQuickItem *card = itemsNamed(app.window().contentItem(), "cardColumn").value(0);
+            ASSERT_TRUE(card);
+            grown.append({double(step * kFrame.count()), card->scale()});
+            EXPECT_EQ(card->opacity(), 1) << "it does not fade";
+            dims.append(shown.pixel(aside * shown.devicePixelRatio()));
+            clock.step(kFrame);
+        }
+    }
+    const auto nearCurve = [](const QList<std::pair<double, double>> &seen, double from, double to) {
+        double leastError = INFINITY;
+        for (int shift = -16; shift <= 16; ++shift) {
+            double error = 0;
+            for (const auto &[time, scale] : seen)
+                error = std::max(error,
+                                 std::abs(scale - (from + (to - from) * easedInOut((time + shift) / 300))));
+            leastError = std::min(leastError, error);
+        }
+        return leastError;
+    };
+    EXPECT_LT(nearCurve(grown, 0.2, 1), 0.02) << testing::PrintToString(grown);
+    EXPECT_EQ(dims.count(dims.first()), dims.size()) << "the page is dimmed at once";
+
+    QList<std::pair<double, double>> shrunk;
+    {
+        AnimationClock clock;
+        QQuickItem *card = itemsNamed(app.window().contentItem(), "cardColumn").value(0);
+        ASSERT_TRUE(card);
+        const QPointer<QQuickItem> watched = card;
+        app.tap("close");
+        for (int step = 0; step * kFrame.count() < 300 && watched; ++step) {
+            shrunk.append({double(step * kFrame.count()), watched->scale()});
+            if (step == 8) {
+                EXPECT_EQ(app.grab().pixel(aside), dims.last()) << "the dim stays while the card shrinks";
+            }
+            clock.step(kFrame);
+            QCoreApplication::processEvents();
+        }
+        for (int step = 0; step < 4; ++step)
+            clock.step(kFrame);
+    }
+    EXPECT_LT(nearCurve(shrunk, 1, 0.01), 0.02) << testing::PrintToString(shrunk);
+    ASSERT_SOON(!app.shows("cardColumn"));
+}
+
+} // namespace
+} // namespace fenniq::test
