@@ -9,7 +9,6 @@ namespace fenniq {
 namespace {
 
 constexpr int kTokenRejected = 401;
-constexpr int kSignedOut = 403;
 constexpr int kMaxRefreshesInARow = 3;
 
 } // namespace
@@ -27,7 +26,7 @@ Answer AESPlugin::process(Answer answer)
     answer = decryptAnswer(std::move(answer), m_payloadKey);
     if (answer.code == kTokenRejected)
         refreshToken();
-    else if (answer.code == kSignedOut)
+    else if (answer.signsOut())
         emit m_session.kUserBeenKickedOutNotification();
     return answer;
 }

@@ -22,8 +22,14 @@ struct Answer {
     bool ok() const { return isUsable && code == 200; }
     /// As `ok`, for the requests that the service also refuses with code 200 and a "data" of null.
     bool accepted() const { return ok() && !data.isNull(); }
-    /// What to tell the user of a refusal: `message`, unless that is only the stock word of a code 200.
-    QString refusalText() const { return ok() && message == u"success" ? QString() : message; }
+    /// The service has signed this device out, which the sign-out alert tells the user.
+    bool signsOut() const { return code == 403; }
+    /// What to tell the user of a refusal: `message`, unless that is only the stock word of a code 200, or
+    /// the answer signs the device out: no text is to lie over the alert that says so.
+    QString refusalText() const
+    {
+        return signsOut() || (ok() && message == u"success") ? QString() : message;
+    }
 
     /// `data` as a model (or as anything else that `fromJson` reads).
     template <typename Model>

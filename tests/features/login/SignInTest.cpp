@@ -117,6 +117,21 @@ TEST_F(SignIn, WhateverGoesWrongTheSessionStaysAsItWas)
     EXPECT_EQ(signIns, 0);
 }
 
+TEST_F(SignIn, ARegistrationRefusedWithTheSignOutAlertLeavesTheAlertUncovered)
+{
+    auto *page = app.navigator().push<RP_LoginController>();
+    service.faults().always(kBindPhone, Fault::body(R"({"code":200})"));
+    service.faults().once(kRegister, Fault::refuse(403, "账号已在别处登录"));
+    app.toasts.clear();
+    page->checkPhoneLogin(kPhone, "123456");
+    ASSERT_SOON(app.shows("被挤掉提示,请重新登录"));
+    app.settle();
+    EXPECT_TRUE(app.toasts.isEmpty()) << "no toast lies over the alert's message";
+    EXPECT_FALSE(app.showsHud() && app.context().hud.mode() == PJProgressHUD::Text)
+        << "no text lies over the alert's message";
+    EXPECT_EQ(signIns, 0);
+}
+
 TEST_F(SignIn, WithACardFromTheAlbumAndNoCamera)
 {
     Client owner(service);
