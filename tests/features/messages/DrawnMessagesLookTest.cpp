@@ -13,8 +13,7 @@ const QColor kPage(0x1C, 0x0C, 0x3D);
 /// White at that alpha over the page's background.
 QColor overPage(qreal alpha)
 {
-    const auto mix = [alpha](int ground) { return int(std::lround(255 * alpha + ground * (1 - alpha))); };
-    return {mix(kPage.red()), mix(kPage.green()), mix(kPage.blue())};
+    return over(Qt::white, alpha, kPage);
 }
 
 class DrawnMessagesLook : public ChatJourney {

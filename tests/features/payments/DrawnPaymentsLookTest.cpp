@@ -1,4 +1,5 @@
 #include "PaymentsJourney.h"
+#include "features/payments/records/QVX_CoinUseRecsController.h"
 #include "support/journey/Look.h"
 
 namespace fenniq::test {
@@ -25,8 +26,7 @@ const QColor kPage(0x1C, 0x0C, 0x3D);
 /// White at that alpha over the page's background.
 QColor onPage(qreal alpha)
 {
-    const auto mix = [alpha](int ground) { return int(std::lround(255 * alpha + ground * (1 - alpha))); };
-    return {mix(kPage.red()), mix(kPage.green()), mix(kPage.blue())};
+    return over(Qt::white, alpha, kPage);
 }
 
 class DrawnPaymentsLook : public PaymentsJourney {
@@ -239,6 +239,52 @@ TEST_F(DrawnPaymentsLook, TransferRecords)
                                text("联系客服", kWhite, 16),
                            }));
     EXPECT_TRUE(barButtonStands());
+}
+
+TEST_F(DrawnPaymentsLook, CoinUses)
+{
+    app.navigator().push<QVX_CoinUseRecsController>(); // No control leads here.
+    ASSERT_SOON(app.shows("后台处理"));
+    app.screenshot("look-coin-uses");
+    const qreal rows = 56 + 40;
+    EXPECT_TRUE(
+        holds(app, {
+                       text("后台处理", onPage(0.6), 14),
+                       fills("the line under the first row", {0, rows + 43, width(), 1}, onPage(0.18)),
+                       blank("the bar ends 56 points down", {0, 57, 40, 3}),
+                   }));
+}
+
+TEST_F(DrawnPaymentsLook, WithdrawalHistory)
+{
+    {
+        const auto world = service.world();
+        world->state<demo::Payouts>().books[world->me().code].withdrawals = {
+            {1, {7, PayoutAccount::BankCard, "6200000000001234", "示例银行", "林小满"}, 12050}};
+    }
+    openFromAccountTab("提现管理");
+    app.tap("提现记录");
+    ASSERT_SOON(app.shows("打款中"));
+    app.screenshot("look-withdrawal-history");
+    EXPECT_TRUE(holds(app, {
+                               text("打款中", QColor(238, 192, 160), 14),
+                               text("状态：", over(Qt::white, 0.6, QColor("#33375D")), 14),
+                           }));
+}
+
+TEST_F(DrawnPaymentsLook, AddAccount)
+{
+    openFromAccountTab("提现管理");
+    app.tap("way");
+    app.tap("添加账户");
+    ASSERT_SOON(app.shows("银行卡") && app.shows("支付宝"));
+    app.settle();
+    app.screenshot("look-add-account");
+    EXPECT_TRUE(holds(app, {
+                               text("USDT", kAccent, 16, true),
+                               text("银行卡", onPage(0.6), 15),
+                               blank("the bar has no line", {0, 55, 40, 2}),
+                           }));
 }
 
 TEST_F(DrawnPaymentsLook, ExchangeCentre)

@@ -7,6 +7,7 @@
 #include <QRectF>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -70,5 +71,14 @@ testing::AssertionResult holds(Screen &screen, const std::vector<Clause> &clause
 
 /// Where the item lies on the window, in points.
 QRectF frameInWindow(const QQuickItem *item);
+
+/// The colour that `top` at `alpha` makes over an opaque `ground`, as a view describes a translucent colour.
+inline QColor over(QColor top, qreal alpha, QColor ground)
+{
+    const auto mix = [alpha](int above, int below) {
+        return int(std::lround(above * alpha + below * (1 - alpha)));
+    };
+    return {mix(top.red(), ground.red()), mix(top.green(), ground.green()), mix(top.blue(), ground.blue())};
+}
 
 } // namespace fenniq::test::look

@@ -9,6 +9,8 @@ PromotionPage {
 
     owner: controller
     title: controller.title
+    bar.height: Theme.statusBarHeight + 36
+    bar.showsLine: false
     showsTips: false
 
     WebView {
