@@ -40,6 +40,7 @@ TEST_F(DrawnAccountLook, TheHeaderBannerEntriesShareBarAndStrip)
                   {0, 150, 390, 8}, QColor(230, 89, 89), QColor(49, 8, 110)),
               look::colourAt("the backdrop ends 160 points down", {195, 163}, kBackground),
               look::frameOf("creatorBanner", {15, 315, 360, kBanner}),
+              look::text("提现管理", QColor(214, 215, 220), 10),
               look::frameOf("inviteLbl", {32, kShareTop + 370.0 * 60 / 355, 330, 20}),
               look::text("inviteLbl", QColor(255, 255, 226), 16),
               look::text("我的喜欢2", Qt::white, 16, true), look::text("我的口味", overBackground(0.5), 15),

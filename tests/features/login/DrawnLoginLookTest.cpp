@@ -152,7 +152,9 @@ TEST_F(IdentityCardMotion, GrowsInAndShrinksAwayWithoutFading)
         for (int step = 0; step * kFrame.count() < 300 && watched; ++step) {
             shrunk.append({double(step * kFrame.count()), watched->scale()});
             if (step == 8) {
-                EXPECT_EQ(app.grab().pixel(aside), dims.last()) << "the dim stays while the card shrinks";
+                const QImage shown = app.grab();
+                EXPECT_EQ(shown.pixel(aside * shown.devicePixelRatio()), dims.last())
+                    << "the dim stays while the card shrinks";
             }
             clock.step(kFrame);
             QCoreApplication::processEvents();

@@ -255,7 +255,9 @@ TEST_F(DrawnIdentityCard, IsSavedWithTheClearCornersItIsShownWith)
     ASSERT_SOON(app.shows("身份卡已保存"));
     const QFileInfoList saved = QDir(app.services().platform.folders.pictures).entryInfoList(QDir::Files);
     ASSERT_EQ(saved.size(), 1);
-    EXPECT_TRUE(hasClearCorners(QImage(saved[0].filePath())));
+    const QImage picture(saved[0].filePath());
+    EXPECT_EQ(picture.size(), QSize(300, 430)) << "one pixel a point, whatever the screen's scale";
+    EXPECT_TRUE(hasClearCorners(picture));
 }
 
 } // namespace

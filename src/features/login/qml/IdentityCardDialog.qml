@@ -54,16 +54,23 @@ Popup {
         spacing: Theme.gapLarge
         scale: root.grown ? 0.01 + 0.99 * root.progress : 0.2 + 0.8 * root.progress
 
-        Picture {
+        // It is saved at one pixel a point, whatever the screen's scale; its pictures are decoded at the
+        // screen's, for the moment it shows.
+        Item {
             id: card
+
+            readonly property real pixelsPerPoint: 1
+            readonly property real radius: Theme.radiusSheet
 
             objectName: "card"
             width: 300
-            pixelsPerPoint: 3 // It is saved at that.
             height: 430
-            placeholder: "popup_id.png"
-            radius: Theme.radiusSheet
 
+            Picture {
+                anchors.fill: parent
+                placeholder: "popup_id.png"
+                radius: card.radius
+            }
             Column {
                 y: 32
                 width: parent.width
@@ -74,7 +81,6 @@ Popup {
                     spacing: Theme.gapSmall
 
                     Icon {
-                        pixelsPerPoint: card.pixelsPerPoint
                         anchors.verticalCenter: parent.verticalCenter
                         name: "appIcon"
                         size: 34

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Fenniq.Ui
 
@@ -41,43 +40,14 @@ Popup {
             MouseArea {
                 anchors.fill: parent
             }
-            Column {
+            ChoiceList {
                 id: column
 
                 x: Theme.margin
                 width: popView.width - 2 * x
                 topPadding: Theme.gapSmall
                 bottomPadding: Theme.gapLarge + Device.bottomInset
-
-                Repeater {
-                    model: root.controller.titles
-
-                    Button {
-                        required property int index
-                        required property string modelData
-
-                        width: column.width
-                        height: 54
-                        kind: Button.Plain
-                        fontSize: Theme.fontLarge
-                        text: modelData
-                        onClicked: root.controller.choose(index)
-
-                        Separator {
-                            visible: parent.y > Theme.gapSmall
-                        }
-                    }
-                }
-                Item {
-                    width: 1
-                    height: Theme.gapSmall
-                }
-                Button {
-                    width: column.width
-                    kind: Button.Secondary
-                    text: "取消"
-                    onClicked: root.controller.close()
-                }
+                controller: root.controller
             }
         }
     }
