@@ -111,12 +111,15 @@ TEST_F(IdentityCardMotion, GrowsInAndShrinksAwayWithoutFading)
     app.start();
     app.settle();
     constexpr auto kFrame = 16ms;
-    const QPoint aside(10, 60);             // In the dim, clear of the card.
+    // In the dim, clear of the card, over the tab bar: the video behind may change from frame to frame.
+    const QPoint aside(5, 830);
     QList<std::pair<double, double>> grown; // Milliseconds since the show, and the card's scale.
     QList<QRgb> dims;
     {
         AnimationClock clock;
         app.navigator().alert<QVX_IDCardAlert>();
+        // On a busy machine the card's view may take a moment to be made; the clock stands still meanwhile.
+        ASSERT_TRUE(waitUntil([&] { return itemsNamed(app.window().contentItem(), "cardColumn").value(0); }));
         for (int step = 0; step * kFrame.count() <= 300 + 2 * kFrame.count(); ++step) {
             QCoreApplication::processEvents();
             const QImage shown = app.grab();
