@@ -145,9 +145,9 @@ std::vector<Stop> account()
         viaAccount("account-profile", {
             {"profile", "编辑资料", "Account/ProfilePage", {
                 {"nickname", "名字", "Account/NicknamePage"},
-                {"gender", "性别", "Ui/ChoiceSheetView"},
+                {"gender", "性别", "Account/UserSheetView"},
                 {"avatars", "点击更换头像", "Account/AvatarPage", {
-                    {"photo-source", "ownPhoto", "Ui/ChoiceSheetView", {
+                    {"photo-source", "ownPhoto", "Account/UserSheetView", {
                         {"album", chooseFromAlbum, "Ui/AlbumPage"},
                     }},
                     {"camera", taps({"ownPhoto", "拍照"}), "Ui/PhotoCameraPage"},
@@ -250,6 +250,7 @@ std::vector<Stop> creating()
                     {"uploading", "待上传", "Creator/UploadingList"},
                 }},
                 {"upload-selection", "上传", "Creator/UploadSelectionPage", {
+                    {"video-source", "importVideo", "Ui/ChoiceSheetView"},
                     {"upload-imported", importVideo, "Creator/UploadSelectionPage", {
                         {"upload-form", "上传", "Creator/UploadFormPage", {
                             {"agreement", "《上传须知》", "Creator/AgreementPage"},

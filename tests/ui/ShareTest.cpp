@@ -1,6 +1,8 @@
 #include "service/pictures/QrCodes.h"
 #include "support/journey/Drawing.h"
 #include "support/journey/Journey.h"
+#include "support/journey/Look.h"
+#include "ui/alerts/QVX_KMAlert.h"
 #include "ui/share/QVX_KQShareAlert.h"
 #include "ui/share/QVX_ShareImgAlert.h"
 
@@ -117,6 +119,33 @@ TEST_F(DrawnSharing, TheCardKeepsItsClearCornersAndThePosterFillsItsRectangle)
 
     QVX_ShareImgAlert::show(app.context());
     EXPECT_TRUE(isOpaque(saved()));
+}
+
+TEST_F(DrawnSharing, TheCopyButtonSweepsFromPinkToTheSystemRed)
+{
+    app.start();
+    QVX_KQShareAlert::show(app.context());
+    app.settle();
+    const QRectF button = look::frameInWindow(app.item("copyLink"));
+    EXPECT_EQ(button.size(), QSizeF(100, 32));
+    // Below the text, clear of the round ends.
+    const QRectF band(button.left() + 4, button.top() + 25, button.width() - 8, 3);
+    EXPECT_TRUE(look::holds(app, {look::gradient("复制链接 sweeps from rgb(241, 38, 98) to the system red",
+                                                 band, QColor(241, 38, 98), QColor("#FF3B30"))}));
+}
+
+TEST_F(DrawnSharing, TheTwoButtonAlertIsOnTheDarkSweep)
+{
+    app.start();
+    app.navigator().push<QVX_BaseViewController>("Test/Widgets");
+    app.settle();
+    QVX_KMAlert::show(app.navigator().top(),
+                      {.title = "提示", .summary = "确定吗？", .leftTitle = "取消", .rightTitle = "确定"});
+    const QRectF card = look::frameInWindow(app.item("dialogCard"));
+    EXPECT_TRUE(
+        look::holds(app, {look::gradient("the card runs from #470348 to #072A3C, left to right",
+                                         QRectF(card.left() + 12, card.top() + 6, card.width() - 24, 4),
+                                         QColor("#470348"), QColor("#072A3C"))}));
 }
 
 } // namespace

@@ -23,6 +23,7 @@ Pressable {
     property color textColor: kind === Button.Gold ? Theme.textOnGold : Theme.text
     property real padding: compact || kind === Button.Plain ? Theme.gap : Theme.gapLarge
     readonly property bool filled: kind === Button.Primary || kind === Button.Gold
+    property bool bold: filled
     // The colour of an unfilled pill, and the two ends of a filled one's gradient.
     property color fillColor: kind === Button.Floating ? Theme.cardRaised : Theme.fill
     property color sweepFrom: kind === Button.Gold ? Theme.gold : Theme.accent
@@ -71,7 +72,7 @@ Pressable {
             text: root.text
             color: root.textColor
             size: root.fontSize
-            bold: root.filled
+            bold: root.bold
         }
     }
 }

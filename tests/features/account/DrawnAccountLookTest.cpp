@@ -121,6 +121,48 @@ TEST_F(DrawnAccountLook, TheTagDetailHeader)
     app.screenshot("look-tag-detail");
 }
 
+TEST_F(DrawnAccountLook, TheSettingsProfileAndNicknamePages)
+{
+    openAccount();
+    app.tap("设置");
+    ASSERT_SOON(app.shows("版本更新"));
+    EXPECT_TRUE(look::holds(
+        app, {look::colourAt("a line of white at 0.18 over the rows", {195, 64.5}, overBackground(0.18)),
+              look::frameOf("diagnostics", {390 - 90, 20 + 3, 80, 30})}));
+    app.screenshot("look-settings");
+    app.tap("back");
+
+    app.tap("编辑资料");
+    ASSERT_SOON(app.shows("性别"));
+    // The header is 200 high under the bar, the portrait 30 down in it; each row is 50 over its line.
+    EXPECT_TRUE(look::holds(app, {look::frameOf("headerBtn", {195 - 30, 64 + 30, 60, 60}),
+                                  look::text("tipsTitle", overBackground(0.8), 15),
+                                  look::colourAt("the first row's line is rgb(23, 23, 38)",
+                                                 {195, 64 + 200 + 49.5}, QColor(23, 23, 38))}));
+    app.screenshot("look-profile");
+
+    app.tap("名字");
+    ASSERT_SOON(app.shows("30个自然日内可修改一次"));
+    EXPECT_TRUE(look::holds(app, {look::colourAt("the line under the field is rgb(32, 29, 46)",
+                                                 {200, 64 + 20 + 40 + 5 + 0.5}, QColor(32, 29, 46)),
+                                  look::text("30个自然日内可修改一次", overBackground(0.6), 14),
+                                  look::frameOf("30个自然日内可修改一次", {0, 844 - 30, 390, 20})}));
+    app.screenshot("look-nickname");
+}
+
+TEST_F(DrawnAccountLook, TheFollowsBarAndEmptyView)
+{
+    openAccount();
+    app.tap("关注");
+    ASSERT_SOON(app.shows("您还没有关注的用户～"));
+    // Under a bar of 20 + 50 points, 60 down and 110 left of the middle.
+    EXPECT_TRUE(
+        look::holds(app, {look::frameOf("您还没有关注的用户～", {195 - 110 + 35, 70 + 60 + 112, 150, 44}),
+                          look::text("您还没有关注的用户～", overBackground(0.6), 14),
+                          look::blank("no line under the bar", {0, 68, 390, 4})}));
+    app.screenshot("look-follows-empty");
+}
+
 TEST_F(DrawnAccountLook, TheInviteTable)
 {
     openAccount();

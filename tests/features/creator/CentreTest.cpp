@@ -3,6 +3,7 @@
 #include "features/creator/centre/QVX_AuthorCenterController.h"
 #include "features/creator/works/QVX_MyWorkController.h"
 #include "support/journey/Items.h"
+#include "support/journey/Look.h"
 #include "ui/web/WebKitController.h"
 
 namespace fenniq::test {
@@ -13,6 +14,23 @@ using demo::Fault;
 constexpr auto kWorks = "/app/api/creator/video/pages";
 
 using Centre = Creating;
+
+using DrawnWorksLook = Creating;
+
+TEST_F(DrawnWorksLook, TheStripAndTheUploadButtonAreAsTheirLayoutGivesThem)
+{
+    app.navigator().push(route::MyWorks{});
+    ASSERT_SOON(app.shows("没有正在上传的视频"));
+    const qreal foot = app.window().height() - 60;
+    EXPECT_TRUE(look::holds(
+        app,
+        {look::colourAt("the title strip is rgb(51, 55, 93)", QPointF(2, 64 + 20), QColor(51, 55, 93)),
+         look::colourAt("its line is white at 10 % across it", QPointF(2, 64 + 45.5), QColor(71, 75, 109)),
+         look::frameOf("worksUpload", QRectF(35, foot + 10, 320, 40)), look::corners("worksUpload", 20),
+         // Below its title, clear of the round ends.
+         look::gradient("上传 sweeps from rgb(81, 95, 236) to rgb(254, 44, 85)",
+                        QRectF(39, foot + 10 + 30, 312, 3), QColor(81, 95, 236), QColor(254, 44, 85))}));
+}
 
 TEST_F(Centre, GuidesOnceAndLeadsToWorksAndTips)
 {

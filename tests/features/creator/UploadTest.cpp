@@ -200,7 +200,7 @@ TEST_F(Upload, AChunkTheServerNoLongerHasEndsInACancelThatFreesTheSpace)
 
     app.tap("取消");
     ASSERT_SOON(app.toasted("已取消") && workingFiles().isEmpty());
-    EXPECT_TRUE(app.shows("没有正在上传的视频"));
+    ASSERT_SOON(app.shows("没有正在上传的视频"));
 }
 
 TEST_F(Upload, AFullDiskLosesNothing)

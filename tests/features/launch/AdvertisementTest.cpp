@@ -1,5 +1,6 @@
 #include "features/launch/LaunchJourney.h"
 #include "service/LaunchAd.h"
+#include "support/journey/Look.h"
 
 namespace fenniq::test {
 namespace {
@@ -49,6 +50,20 @@ TEST_F(Advertisement, IsFetchedAtOneLaunchAndShownAtTheNext)
     ASSERT_SOON(hasTabs());
     app.settle();
     EXPECT_EQ(app.browsed, QStringList{link});
+}
+
+using DrawnAdvertisement = Advertisement;
+
+TEST_F(DrawnAdvertisement, ItsSkipButtonIsABlackVeilOf80By36)
+{
+    offer("ceb");
+    launchUntilCached();
+    ASSERT_SOON(app.shows("进入"));
+    app.quit();
+    app.launch();
+    ASSERT_SOON(app.shows("进入"));
+    EXPECT_EQ(look::frameInWindow(app.item("skipAdvertisement")), QRectF(390 - 100, 40, 80, 36));
+    EXPECT_TRUE(look::holds(app, {look::text("进入", Qt::white, 12)}));
 }
 
 TEST_F(Advertisement, CannotBeSkippedWhileItCounts)

@@ -1,5 +1,6 @@
 #include "core/Cipher.h"
 #include "features/launch/LaunchJourney.h"
+#include "support/journey/Look.h"
 
 namespace fenniq::test {
 namespace {
@@ -23,6 +24,15 @@ TEST_F(Launch, TheFirstRegistersAndDownloadsAndTheSecondFindsTheSameAccount)
     ASSERT_SOON(app.shows("packageProgress") && !app.shows("0%"));
     EXPECT_FALSE(app.showsHud() || hasTabs());
     app.screenshot("launch-download");
+    // Its track's grey shows at the right end, under a bar of three points drawn three times as high.
+    const QRectF box = look::frameInWindow(app.item("packageProgress"));
+    const QRectF given((390 - 0.66 * 390) / 2, (app.window().height() - 12) / 2, 0.66 * 390, 12);
+    EXPECT_LE((box.topLeft() - given.topLeft()).manhattanLength(), 2);
+    EXPECT_LE(std::abs(box.width() - given.width()) + std::abs(box.height() - given.height()), 2);
+    EXPECT_TRUE(look::holds(
+        app, {look::colourAt("the track is #bdbdbd", box.topRight() + QPointF(-6, 6), QColor("#bdbdbd")),
+              look::colourAt("the progress is #269eff", box.topLeft() + QPointF(6, 6), QColor("#269eff")),
+              look::blank("the box itself is clear", QRectF(box.right() - 30, box.top(), 20, 1))}));
 
     service.faults().release(kPackage);
     ASSERT_SOON(hasTabs() && app.services().userModel.userInfo());

@@ -143,6 +143,29 @@ TEST_F(Discover, AFirstListWithoutItemsTakesTheInvitationWhoseTapWouldLeadNowher
     }
 }
 
+using DrawnDiscoverLook = Discover;
+
+TEST_F(DrawnDiscoverLook, TheRateTableLiesOnTheProgrammesOrangeInItsYellowFrame)
+{
+    app.navigator().push(route::Discover{});
+    ASSERT_SOON(app.shows("1288元"));
+    app.drag("discoverScroller", {0, -500});
+    app.settle();
+    const QRectF table = look::frameInWindow(app.item("rateTable"));
+    EXPECT_EQ(table.x(), 10);
+    EXPECT_EQ(table.size(), QSizeF(360, 245));
+    const QPointF at = table.topLeft();
+    const QColor orange(253, 193, 96);
+    EXPECT_TRUE(look::holds(
+        app,
+        {look::colourAt("the view is the programme's orange", at + QPointF(-8, 100), orange),
+         look::colourAt("its box has a yellow frame of 3", at + QPointF(-4, 100), QColor("#FFFF00")),
+         look::colourAt("the heading band is rgb(237, 129, 64)", at + QPointF(3, 22), QColor(237, 129, 64)),
+         look::colourAt("the rows lie on rgb(255, 236, 202)", at + QPointF(3, 65), QColor(255, 236, 202)),
+         look::colourAt("the table is round at its foot", at + QPointF(1, 244), orange),
+         look::text("5%", QColor(234, 108, 1), 14, true), look::text("0~1000", QColor(250, 217, 198), 16)}));
+}
+
 TEST_F(Discover, TheAgentPageShowsNoRateUntilTheServiceSendsOne)
 {
     service.faults().once(kAgent, Fault::hold());

@@ -57,5 +57,78 @@ TEST_F(DrawnPromotionLook, ShareTipsPage)
     EXPECT_TRUE(holds(app, shareBar(false)));
 }
 
+TEST_F(DrawnPromotionLook, AgentPage)
+{
+    answerOnce(kAgent, R"({"rebate_level": 5, "total_perf": 8600, "rebate_ratio": 15,
+        "user_devote_rerf": {"1": "120.00", "2": "30.00"}, "earnings_list": []})");
+    openFromAccountTab("日赚万元");
+    app.tap("代理数据");
+    ASSERT_SOON(app.shows("8600元") && app.shows("15%"));
+    app.screenshot("look-agent");
+    const qreal width = app.window().width();
+    const qreal top = 56; // Under the bar.
+    EXPECT_TRUE(holds(
+        app,
+        {
+            frameOf("hbb", {8, top + 16, width - 16, 125}),
+            corners("hbb", 8),
+            colourAt("the level's first colour at the card's left", {8 + 3, top + 16 + 120},
+                     QColor(206, 200, 255)),
+            colourAt("its second at the right", {width - 8 - 3, top + 16 + 62}, QColor(118, 91, 239)),
+            text("总 业 绩", kWhite, 14),
+            text("8600元", kWhite, 16, true),
+            frameOf("gomonyWay", {8 + 253, top + 16 + 83, 88, 30}),
+            text("如何赚钱", kWhite, 12),
+            colourAt("the contribution plate, 10 above its table", {4, top + 172 - 6}, QColor(51, 55, 93)),
+            text("1～4级用户贡献业绩", kWhite, 18),
+            text("贡献业绩（元）", kWhite, 14),
+            frameOf("贡献业绩（元）", {width / 2 - 152, top + 172 + 55, 120, 22}),
+            text("全民代理周收益榜 TOP5", kWhite, 18, true),
+            blank("the bar ends 56 points down", {0, 57, 60, 3}),
+        }));
+}
+
+TEST_F(DrawnPromotionLook, ActivitiesPage)
+{
+    answerOnce(kActivity, R"({"last_time": 3, "end_time": "2030-01-01 00:00:00", "ad": {"title": "活动"},
+        "task_list": [{"title": "邀请5人", "subtitle": "送会员", "fulfill_number": 2, "condition": 5, "is_ok": 2},
+                      {"title": "邀请10人", "fulfill_number": 0, "condition": 10, "is_ok": 2}]})");
+    app.navigator().push(route::Activities{});
+    ASSERT_SOON(app.shows("邀请5人") && app.shows("inviteCardTop"));
+    app.settle();
+    app.screenshot("look-activities");
+    EXPECT_TRUE(holds(
+        app, {
+                 text("限时任务列表", kWhite, 16),
+                 text("邀请列表", kWhite, 16),
+                 colourAt("the invite card's ground",
+                          {10 + 6, frameInWindow(app.item("inviteCardTop")).top() + 30}, QColor(35, 54, 73)),
+                 corners("inviteCardTop", 15, kTopCorners),
+                 text("*仅统计活动有效期内邀请的用户", kAccent, 14),
+                 text("注册时间", kWhite, 14),
+                 blank("the bar has no line", {0, 55, 60, 2}),
+             }));
+    EXPECT_TRUE(holds(app, shareBar(true)));
+}
+
+TEST_F(DrawnPromotionLook, SignInHeader)
+{
+    answerOnce(kHome, R"({"last_count": 3, "is_sign": false, "sign_in_reward": "{\"3\": \"2\"}"})");
+    openFromAccountTab("任务中心");
+    ASSERT_SOON(app.shows("观影+2"));
+    app.settle();
+    app.screenshot("look-sign-in");
+    const QRectF track = frameInWindow(app.item("signPro"));
+    const QRectF button = frameInWindow(app.item("signBtn"));
+    EXPECT_NEAR(track.height(), 12, 0.5);
+    EXPECT_TRUE(holds(
+        app, {
+                 colourAt("the filled track's start", {track.left() + 8, track.center().y()},
+                          QColor(255, 198, 193)),
+                 text("1天", kAccent, 13),
+                 colourAt("the sign-in button's ground", {button.left() + 30, button.center().y()}, kAccent),
+             }));
+}
+
 } // namespace
 } // namespace fenniq::test

@@ -334,6 +334,18 @@ TEST_F(DrawnInviteRecords, ACardOnTheDarkAlertSweepWithItsTitleColumnsAndRows)
     app.screenshot("invite-records-look");
 }
 
+using DrawnSharePage = PromotionJourney;
+
+TEST_F(DrawnSharePage, TheInviteRecordsButtonIsYellowInTheBarsCorner)
+{
+    app.navigator().push(route::ShareProfit{});
+    ASSERT_SOON(app.shows(app.userCode()));
+    // It draws only its text, in rgb(254, 213, 1), 80 by 30 at 10 points from the right and 3 under the
+    // status bar.
+    EXPECT_EQ(look::frameInWindow(app.item("inviteRecordsButton")), QRectF(300, 23, 80, 30));
+    EXPECT_TRUE(look::holds(app, {look::text("邀请记录", QColor(254, 213, 1), 14)}));
+}
+
 TEST_F(SharePage, TheTipsComeFromTheirOwnHostAndNeverFromTheLine)
 {
     app.navigator().push(route::ShareProfit{});

@@ -218,13 +218,17 @@ Clause text(const QString &item, QColor colour, int pixelSize, bool bold)
             const QRect pixels =
                 QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect().intersected(shown.rect());
             // Glyphs are shaded at their edges; their strokes' cores are drawn in the text's own colour.
+            // OpenGL smooths small glyphs more, so that the cores of thin strokes never quite reach it there.
             constexpr int kFewestPixels = 3;
+            static const int tolerance = qEnvironmentVariable("FENNIQ_TEST_RENDERER") == "opengl"
+                                             ? 2 * kChannelTolerance
+                                             : kChannelTolerance;
             int inColour = 0;
             QRgb nearest = 0;
             for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
                 for (int x = pixels.left(); x <= pixels.right(); ++x) {
                     const QRgb there = shown.pixel(x, y);
-                    if (near(there, colour))
+                    if (near(there, colour, tolerance))
                         ++inColour;
                     if (channelDifference(there, colour.rgb()) < channelDifference(nearest, colour.rgb()))
                         nearest = there;

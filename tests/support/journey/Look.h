@@ -49,6 +49,7 @@ Clause placeOf(const QString &item, QRectF frame);
 /// which must lie between them.
 Clause gradient(std::string what, QRectF area, QColor from, QColor to, Qt::Orientation = Qt::Horizontal);
 /// The named text is set at that pixel size and weight, and some of its glyphs' pixels are in that colour.
+/// (In the OpenGL pass of a journey, within twice the tolerance.)
 Clause text(const QString &item, QColor colour, int pixelSize, bool bold = false);
 enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8 };
 inline constexpr int kTopCorners = TopLeft | TopRight;

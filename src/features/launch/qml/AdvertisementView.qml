@@ -54,7 +54,6 @@ Item {
             anchors.fill: parent
             radius: 5
             color: Qt.rgba(0, 0, 0, 0.4)
-            border.color: root.phase === QVX_AdvertiseController.Skippable ? Theme.text : Theme.hairline
         }
         Label {
             anchors.centerIn: parent

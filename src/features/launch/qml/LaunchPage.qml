@@ -20,24 +20,27 @@ Rectangle {
         anchors.fill: parent
         controller: root.controller.presentAdVC
     }
-    Rectangle {
+    // A clear box of 12 points, round by 6, that holds a bar of 3 points drawn three times as high: its
+    // track #bdbdbd, its progress #269eff.
+    Item {
         objectName: "packageProgress"
         anchors.centerIn: parent
         visible: root.controller.downloading
         width: 0.66 * parent.width
         height: 12
-        radius: height / 2
-        color: "#bdbdbd"
 
         ProgressBar {
-            anchors.fill: parent
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 3 * 3
             value: root.controller.progress
-            color: "transparent"
+            color: "#bdbdbd"
             from: "#269eff"
             to: from
         }
         // Rides on the end of the bar, on a plate of the bar's colour, so that it is never white on the grey
-        // of the track.
+        // of the track. (Placed 15 points right of the box's centre plus the share done, it would leave the box
+        // and be cut off past a third.)
         Label {
             x: Math.max(0, root.controller.progress * parent.width - width)
             anchors.verticalCenter: parent.verticalCenter

@@ -15,6 +15,7 @@ Dialog {
     dim: Qt.rgba(0, 0, 0, 0.3)
     startScale: 1
     cardFades: false
+    cardRadius: 23
     title: controller.title
 
     Item {

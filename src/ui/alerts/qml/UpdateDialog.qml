@@ -15,6 +15,7 @@ Dialog {
     dim: Qt.rgba(0, 0, 0, 0.3)
     startScale: 1
     cardFades: false
+    cardRadius: 10
     showsClose: !controller.forced
 
     Column {
@@ -63,9 +64,11 @@ Dialog {
             text: "立即更新"
             onClicked: root.controller.updateAction()
         }
+        // Round by 20.
         Button {
             objectName: "webUpdate"
             width: parent.width
+            height: 40
             kind: Button.Secondary
             text: "官网更新"
             onClicked: root.controller.webUpdateAction()

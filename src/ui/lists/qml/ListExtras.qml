@@ -18,6 +18,7 @@ Item {
     // clear of a toast in the middle of the screen.
     property real emptyTop: 100
     property alias emptyText: placeholder.text
+    property alias emptyColor: placeholder.pageEmptyColor
     property alias emptyPicture: placeholder.picture
     property alias emptyPictureSize: placeholder.pictureSize
     // From the picture to the text.

@@ -14,6 +14,7 @@ GridView {
     readonly property real tileWidth: cellWidth - spacing
     property real tileHeight: Math.round(tileWidth * 4 / 3)
     property alias emptyText: extras.emptyText
+    property alias emptyColor: extras.emptyColor
     property alias emptyPicture: extras.emptyPicture
     property alias emptyAction: extras.emptyAction
     property alias emptyTop: extras.emptyTop

@@ -10,6 +10,7 @@ ListView {
     readonly property PagedListBase list: model instanceof PagedListBase ? model : null
     // Empty for no empty view at all.
     property alias emptyText: extras.emptyText
+    property alias emptyColor: extras.emptyColor
     property alias emptyPicture: extras.emptyPicture
     property alias emptyPictureSize: extras.emptyPictureSize
     property alias emptySpacing: extras.emptySpacing

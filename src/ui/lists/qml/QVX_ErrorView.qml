@@ -24,6 +24,8 @@ Column {
     property int form: QVX_ErrorView.PageEmpty
     // The text and the picture of a page's own empty view, or the text of the error view's text form.
     property string text
+    // The colour of a page's empty text.
+    property color pageEmptyColor: Theme.textMuted
     property string picture: "EmptyData"
     property real pictureSize: 100
     // A page's own button, in its own empty view.
@@ -60,7 +62,7 @@ Column {
         wrapMode: Text.Wrap
         maximumLineCount: root.type === QVX_ErrorView.Title ? 3 : root.pageEmpty ? 10 : 2
         size: root.pageEmpty ? Theme.fontBody : 13
-        color: root.pageEmpty ? Theme.textMuted : Qt.rgba(1, 1, 1, 0.8)
+        color: root.pageEmpty ? root.pageEmptyColor : Qt.rgba(1, 1, 1, 0.8)
         text: root.offline ? "哦豁～网络跑丢了～\n请检查网络连接后重试" : root.form === QVX_ErrorView.Fixed && root.type === QVX_ErrorView.NoData ? "发现0条数据" : root.text
     }
     Button {

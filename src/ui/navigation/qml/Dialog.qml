@@ -8,6 +8,7 @@ Popup {
     property alias title: titleLabel.text
     property bool showsClose: true
     property real cardWidth: 310
+    property real cardRadius: Theme.radiusSheet
     property real padding: Theme.gapLarge
     property alias spacing: column.spacing
     // How the card comes and goes along with `progress`: from this scale, and fading or not.
@@ -21,10 +22,11 @@ Popup {
     Rectangle {
         id: plate
 
+        objectName: "dialogCard"
         anchors.centerIn: parent
         width: root.cardWidth
         height: column.height + 2 * root.padding
-        radius: Theme.radiusSheet
+        radius: root.cardRadius
         opacity: root.cardFades ? root.progress : 1
         scale: root.startScale + (1 - root.startScale) * root.progress
         border.color: Theme.hairline

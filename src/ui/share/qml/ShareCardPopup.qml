@@ -7,8 +7,8 @@ Popup {
     required property QVX_KQShareAlert controller
 
     component Action: Button {
-        width: 94
-        height: 38
+        width: 91
+        height: 32
         compact: true
         kind: Button.Floating
     }
@@ -77,8 +77,14 @@ Popup {
                 text: "生成海报"
                 onClicked: root.controller.makePoster()
             }
+            // Its sweep runs from rgb(241, 38, 98) to the system red, left to right.
             Action {
+                objectName: "copyLink"
+                width: 100
+                height: 32
                 kind: Button.Primary
+                sweepFrom: Qt.rgba(241 / 255, 38 / 255, 98 / 255, 1)
+                sweepTo: "#FF3B30"
                 text: "复制链接"
                 onClicked: root.controller.copylink()
             }

@@ -24,7 +24,7 @@ Column {
 
         property color textColor
 
-        width: (root.width - 56) / 2
+        width: parent ? (parent.width - 56) / 2 : 0
         height: 56
 
         Rectangle {

@@ -98,6 +98,7 @@ Page {
             }
 
             Label {
+                objectName: "tipsTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 30 + 60 + 10
                 size: 15

@@ -38,11 +38,24 @@ Page {
         width: parent.width
         pager: root.controller
     }
-    BottomBar {
+    // A clear foot of 60 points over the bottom inset, with a button of 320 by 40 on the upload sweep.
+    Item {
         id: foot
 
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 60 + Device.bottomInset
+
         Button {
-            width: parent.width
+            objectName: "worksUpload"
+            x: (parent.width - width) / 2
+            y: 10
+            width: 320
+            height: 40
+            fontSize: 16
+            bold: false
+            sweepFrom: Qt.rgba(81 / 255, 95 / 255, 236 / 255, 1)
+            sweepTo: Qt.rgba(254 / 255, 44 / 255, 85 / 255, 1)
             text: "上传"
             onClicked: root.controller.goUp()
         }

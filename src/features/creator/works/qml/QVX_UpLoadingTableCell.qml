@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Fenniq.Ui
 
-// The running upload: its cover, title and progress.
+// The running upload, in a row of 70 points: its cover, title and progress.
 Item {
     id: root
 
@@ -15,29 +15,30 @@ Item {
 
     signal cancelled
 
-    height: card.height
+    height: 70
 
     Card {
         id: card
 
         x: Theme.margin
         width: root.width - 2 * x
-        padding: Theme.gap
+        height: root.height
+        padding: 8
 
         RowLayout {
             width: parent.width
             spacing: Theme.gap
 
             Picture {
-                Layout.preferredWidth: 72
-                Layout.preferredHeight: 72
+                Layout.preferredWidth: 54
+                Layout.preferredHeight: 54
                 image: root.cover
                 placeholder: "playCellBg.png"
                 radius: Theme.radius
             }
             GridLayout {
                 columns: 2
-                rowSpacing: Theme.gapSmall
+                rowSpacing: 2
 
                 Label {
                     Layout.fillWidth: true

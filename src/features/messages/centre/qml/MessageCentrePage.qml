@@ -12,9 +12,11 @@ Page {
     bar.showsBack: false
     bar.showsLine: false
 
+    // The head view right under the bar, 100 high, and the banner 16 points in and 10 below it.
     ScrollColumn {
         anchors.fill: parent
-        spacing: Theme.margin
+        padding: 0
+        spacing: 0
 
         QVX_MsgHeadView {
             objectName: "headView"
@@ -23,25 +25,36 @@ Page {
             topPadding: 6
             centre: root.controller
         }
-        Pressable {
-            objectName: "messageBanner"
+        Item {
             width: parent.width
-            height: cover.aspectRatio > 0 ? Math.min(width / cover.aspectRatio, root.height) : 0
-            enabled: height > 0
-            text: "广告"
-            pressedOpacity: 0.85
-            onClicked: root.controller.goAdAction()
+            height: banner.height > 0 ? banner.height + 20 : 0
 
-            Picture {
-                id: cover
+            Pressable {
+                id: banner
 
-                anchors.fill: parent
-                source: root.controller.bannerCover
-                placeholder: "playCellBg.png"
-                radius: Theme.radiusSmall
+                objectName: "messageBanner"
+                x: 16
+                y: 10
+                width: parent.width - 32
+                height: cover.aspectRatio > 0 ? Math.min(width / cover.aspectRatio, root.height) : 0
+                enabled: height > 0
+                text: "广告"
+                pressedOpacity: 0.85
+                onClicked: root.controller.goAdAction()
+
+                Picture {
+                    id: cover
+
+                    anchors.fill: parent
+                    source: root.controller.bannerCover
+                    placeholder: "playCellBg.png"
+                    radius: 6
+                }
             }
         }
         Card {
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
             padding: 0
 
             QVX_MsgTypeTableCell {

@@ -18,6 +18,7 @@ Page {
         emptyPictureSize: 80
         emptySpacing: 20
         emptyText: "暂无通知"
+        emptyColor: Qt.rgba(1, 1, 1, 0.6)
         endText: ""
 
         delegate: QVX_SysMsgTableCell {

@@ -18,6 +18,7 @@ Page {
         emptyTop: 60
         emptyPictureSize: 80
         emptySpacing: 20
+        emptyColor: Qt.rgba(1, 1, 1, 0.6)
         endText: ""
 
         delegate: QVX_MsgTypeTableCell {

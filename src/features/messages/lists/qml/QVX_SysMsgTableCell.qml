@@ -15,6 +15,7 @@ Item {
     Rectangle {
         id: card
 
+        objectName: "noticeCard"
         x: 8
         y: 8
         width: root.width - 16

@@ -13,6 +13,7 @@ PagedGridView {
     cellHeight: tileHeight + 12
     topMargin: 20
     emptyText: "充值系统暂不可用！"
+    emptyColor: Qt.rgba(1, 1, 1, 0.6)
 
     // qmllint disable unqualified
     footer: Item {

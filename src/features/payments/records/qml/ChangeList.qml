@@ -11,6 +11,7 @@ PagedListView {
 
     model: controller.records
     emptyText: controller.emptyText
+    emptyColor: Qt.rgba(1, 1, 1, 0.6)
 
     delegate: Item {
         id: change

@@ -10,6 +10,7 @@ PagedListView {
 
     model: controller.records
     emptyText: "暂无充值，期待您的支持～"
+    emptyColor: Qt.rgba(1, 1, 1, 0.6)
 
     delegate: RecordCard {
         id: order

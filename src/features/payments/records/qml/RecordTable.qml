@@ -35,6 +35,7 @@ Item {
         anchors.fill: parent
         anchors.topMargin: head.height
         model: root.controller.records
+        emptyColor: Qt.rgba(1, 1, 1, 0.6)
 
         delegate: TableRow {
             width: root.width

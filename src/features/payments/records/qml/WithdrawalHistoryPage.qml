@@ -16,6 +16,7 @@ Page {
         anchors.fill: parent
         model: root.controller.records
         emptyText: "还没有添加提现记录"
+        emptyColor: Qt.rgba(1, 1, 1, 0.6)
 
         delegate: RecordCard {
             id: withdrawal

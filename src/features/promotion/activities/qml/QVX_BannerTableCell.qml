@@ -17,7 +17,7 @@ Item {
     }
 
     width: parent.width
-    height: cards.height + (dots.visible ? Theme.margin : 0)
+    height: 200
     onFirstShownChanged: show(firstShown)
     Component.onCompleted: show(firstShown)
 
@@ -43,9 +43,9 @@ Item {
 
         objectName: "taskCards"
         width: parent.width
-        height: 140
+        height: 160
         orientation: ListView.Horizontal
-        spacing: Theme.gap
+        spacing: 0
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
         highlightMoveDuration: Theme.normal
@@ -54,18 +54,22 @@ Item {
         delegate: QVX_BannerCollectionCell {
         }
     }
+    // In the 40 points under the cards, across all but their last 50.
     PageDots {
         id: dots
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
+        objectName: "pageContro"
+        x: (parent.width - 50 - width) / 2
+        y: 160 + (40 - height) / 2
         count: cards.count
         currentIndex: cards.currentIndex
+        color: Qt.rgba(58 / 255, 133 / 255, 208 / 255, 0.5)
+        currentColor: Qt.rgba(58 / 255, 133 / 255, 208 / 255)
     }
     MouseArea {
         anchors.top: cards.bottom
         width: parent.width
-        height: 2 * Theme.margin
+        height: 40
         enabled: dots.visible
         onClicked: mouse => mouse.x < width / 2 ? cards.decrementCurrentIndex() : cards.incrementCurrentIndex()
     }

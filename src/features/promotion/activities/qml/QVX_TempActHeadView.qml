@@ -12,8 +12,16 @@ Column {
     width: parent.width
     spacing: Theme.gap
 
+    // Of the window's width less 20, 355 to 150, on light grey; the list's margins leave it its own width.
     PromotionCarousel {
+        height: Math.round((Window.width - 20) * 150 / 355)
+        radius: 0
+        color: "#AAAAAA"
         banner: root.controller.banner
+        dots.spacing: 8
+        dots.color: "#00FDEA"
+        dots.currentColor: "#FFFFFF"
+        dots.anchors.bottomMargin: 20 - dots.height / 2
     }
     Card {
         padding: Theme.gap

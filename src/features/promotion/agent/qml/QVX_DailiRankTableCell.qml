@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import Fenniq.Ui
 
-// An agent in the earnings ranking. The first three wear medals.
+// An agent in the earnings ranking: the rank, the avatar, the name over the amount, and a medal for the first
+// three.
 Item {
     id: root
 
@@ -15,44 +15,56 @@ Item {
     width: ListView.view.width
     height: 60
 
-    RowLayout {
-        anchors.fill: parent
-        spacing: Theme.gap
+    Label {
+        x: 15
+        width: 24
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideNone
+        fits: true
+        size: 24
+        text: root.index + 1
+    }
+    Avatar {
+        id: face
 
-        Label {
-            Layout.minimumWidth: 24
-            horizontalAlignment: Text.AlignHCenter
-            color: root.medal ? Theme.gold : Theme.textMuted
-            size: 20
-            bold: true
-            text: root.index + 1
-        }
-        Avatar {
-            size: 40
-            source: root.avatar
-        }
-        Column {
-            Layout.fillWidth: true
+        x: 15 + 24 + 8
+        anchors.verticalCenter: parent.verticalCenter
+        size: 38
+        source: root.avatar
+    }
+    Label {
+        x: face.x + face.width + 7
+        y: face.y - 4
+        width: Math.min(150, medalPicture.x - x)
+        height: 25
+        verticalAlignment: Text.AlignVCenter
+        maximumLineCount: 1
+        color: Qt.rgba(1, 1, 1, 0.6)
+        size: 12
+        text: root.name
+    }
+    Label {
+        x: face.x + face.width + 7
+        y: face.y + face.height + 4 - height
+        width: medalPicture.x - x
+        height: 25
+        verticalAlignment: Text.AlignVCenter
+        maximumLineCount: 1
+        size: 14
+        text: root.earnings
+    }
+    Picture {
+        id: medalPicture
 
-            Label {
-                width: parent.width
-                maximumLineCount: 1
-                color: Theme.textSecondary
-                size: Theme.fontSmall
-                text: root.name
-            }
-            Label {
-                width: parent.width
-                size: Theme.fontLarge
-                bold: true
-                text: root.earnings
-            }
-        }
-        Icon {
-            objectName: "medal"
-            visible: root.medal !== ""
-            name: root.medal
-        }
+        objectName: "medal"
+        x: parent.width - 16 - width
+        anchors.verticalCenter: parent.verticalCenter
+        width: 70
+        height: 20
+        visible: root.medal !== ""
+        placeholder: root.medal
+        fillMode: Picture.Fit
     }
     Separator {
         anchors.bottom: parent.bottom

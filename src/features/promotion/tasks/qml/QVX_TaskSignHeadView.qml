@@ -9,6 +9,8 @@ Column {
 
     required property QVX_TaskCenterController controller
 
+    readonly property color accent: Qt.rgba(213 / 255, 105 / 255, 95 / 255)
+
     width: parent.width
     spacing: Theme.gap
 
@@ -44,9 +46,7 @@ Column {
                     width: parent.width - Theme.gapSmall
                     horizontalAlignment: Text.AlignHCenter
                     maximumLineCount: 1
-                    color: Theme.textOnGold
-                    size: Theme.fontTiny
-                    bold: true
+                    size: 10
                     text: root.controller.reward
                 }
             }
@@ -58,12 +58,16 @@ Column {
                 visible: !root.controller.fullWeek
                 name: "find_iocn_signin.png"
             }
+            // Filled from rgb(255, 198, 193) to the accent, 12 high and round at 6.
             ProgressBar {
                 id: track
 
+                objectName: "signPro"
                 y: bubble.height + Theme.gapTiny
                 width: parent.width - Theme.margin
-                height: 10
+                height: 12
+                from: Qt.rgba(255 / 255, 198 / 255, 193 / 255)
+                to: root.accent
                 value: root.controller.days / 7
 
                 Behavior on value  {
@@ -80,18 +84,32 @@ Column {
 
                     x: week.markOf(index + 1) - width / 2
                     y: track.y + track.height + Theme.gapTiny
-                    color: index < root.controller.days ? Theme.text : Theme.textMuted
-                    size: Theme.fontSmall
+                    color: root.accent
+                    size: 13
                     text: (index + 1) + "天"
                 }
             }
         }
-        Button {
+        // The accent, or once signed in the accent at half over its own ground at 0.4.
+        Pressable {
+            objectName: "signBtn"
             width: parent.width
             height: 42
             enabled: !root.controller.signedIn
             text: root.controller.signedIn ? "已签到" : "点击签到"
             onClicked: root.controller.qiandao()
+
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: root.controller.signedIn ? Qt.alpha(root.accent, 0.7) : root.accent
+            }
+            Label {
+                anchors.centerIn: parent
+                size: 15
+                bold: true
+                text: parent.text
+            }
         }
     }
 }
