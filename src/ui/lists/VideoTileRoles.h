@@ -5,7 +5,8 @@
 
 namespace fenniq {
 
-/// The roles that the `VideoTile` delegate reads: cover, title, likeText, durationText, nick and avatar.
+/// The roles of a video's tile: cover, title and likeText, which `VideoTile` reads, and durationText, nick
+/// and avatar for the cells that also show the length and the author.
 Roles<HomeVideoModel> videoTileRoles();
 
 } // namespace fenniq

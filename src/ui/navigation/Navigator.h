@@ -53,6 +53,12 @@ public:
     {
         return open<Page>(m_stack, Pile::Push, std::forward<Arguments>(arguments)...);
     }
+    /// Puts a page on top without sliding; closed, it is gone at once.
+    template <class Page = void, class... Arguments>
+    auto *pushAtOnce(Arguments &&...arguments)
+    {
+        return open<Page>(m_stack, Pile::PushAtOnce, std::forward<Arguments>(arguments)...);
+    }
     /// Slides a page up as the start of a new stack.
     template <class Page = void, class... Arguments>
     auto *present(Arguments &&...arguments)

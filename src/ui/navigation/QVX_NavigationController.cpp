@@ -40,7 +40,7 @@ bool QVX_NavigationController::close(const QObject *page)
         return true;
 
     qsizetype end = row + 1;
-    if (entry.presentation == Push) {
+    if (entry.presentation == Push || entry.presentation == PushAtOnce) {
         while (end < m_entries.size() && m_entries[end].presentation == Popup)
             ++end;
     } else if (entry.presentation != Popup) {
@@ -124,8 +124,16 @@ void QVX_NavigationController::closeRows(qsizetype first, qsizetype end)
 {
     QList<QVX_BaseViewController *> closed;
     for (qsizetype row = end - 1; row >= first; --row) {
-        if (!std::exchange(m_entries[row].leaving, true))
-            closed.append(m_entries[row].page);
+        Entry &entry = m_entries[row];
+        if (std::exchange(entry.leaving, true))
+            continue;
+        // Rather than vanish above the presented page that takes it away, it slides down with it. Its view
+        // learns so before it learns that it is leaving.
+        if (entry.presentation == PushAtOnce && row > first && m_entries[first].presentation == Modal) {
+            entry.presentation = Modal;
+            emit dataChanged(index(int(row)), index(int(row)), {PresentationRole});
+        }
+        closed.append(entry.page);
     }
     settle();
     for (QVX_BaseViewController *page : closed) {

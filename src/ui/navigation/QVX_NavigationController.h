@@ -19,10 +19,11 @@ class QVX_NavigationController : public QAbstractListModel {
 public:
     enum Presentation {
         Root,
-        Push,   ///< Slides in from the right; can be swiped back.
-        Modal,  ///< Slides up.
-        AtOnce, ///< A modal page that arrives without sliding.
-        Popup   ///< A sheet or dialog: the page under it stays on screen.
+        Push,       ///< Slides in from the right; can be swiped back.
+        PushAtOnce, ///< Comes and goes without sliding, but goes down with a presented stack that it is in.
+        Modal,      ///< Slides up.
+        AtOnce,     ///< A modal page that arrives without sliding.
+        Popup       ///< A sheet or dialog: the page under it stays on screen.
     };
     Q_ENUM(Presentation)
 

@@ -2,6 +2,7 @@
 #include "features/featured/search/QVX_SearchMainController.h"
 #include "features/featured/search/SearchResults.h"
 #include "features/feed/pager/QVX_AcountVideoPlayController.h"
+#include "support/journey/AnimationClock.h"
 #include "support/journey/Journey.h"
 
 namespace fenniq::test {
@@ -168,6 +169,76 @@ TEST_F(Search, VideosComeOnlyInsideAnObjectAndABareArrayLeavesTheViewAsItWas)
     ASSERT_SOON(hits(0).state() == PagedListBase::Refused);
     EXPECT_EQ(hits(0).count(), 12);
     EXPECT_FALSE(app.shows("数组里的"));
+}
+
+/// The share of the samples of `band` in `before` that `after` draws otherwise, `dy` rows further down.
+double missesIn(const QImage &before, const QImage &after, QRect band, int dy = 0)
+{
+    int samples = 0;
+    int misses = 0;
+    for (int y = band.top(); y <= band.bottom(); y += 2) {
+        for (int x = band.left(); x <= band.right(); x += 3, ++samples) {
+            const QRgb one = before.pixel(x, y);
+            const QRgb other = after.pixel(x, y + dy);
+            misses += std::abs(qRed(one) - qRed(other)) + std::abs(qGreen(one) - qGreen(other))
+                          + std::abs(qBlue(one) - qBlue(other))
+                      > 24;
+        }
+    }
+    return double(misses) / samples;
+}
+
+/// How far down `band` of `before` lies in `after`, or -1 where it is found nowhere. Text drawn between two
+/// rows may differ at its edges.
+int shiftOf(const QImage &before, const QImage &after, QRect band)
+{
+    for (int dy = 0; band.bottom() + dy < after.height(); ++dy) {
+        if (missesIn(before, after, band, dy) < 0.05)
+            return dy;
+    }
+    return -1;
+}
+
+/// The results page comes and goes without sliding, and goes down with the whole search when it is cancelled.
+/// Stepped frame by frame, which the software renderer follows.
+class SearchMotion : public Search {
+protected:
+    /// Whether the frame after `act` already shows, in `band`, what the window shows once all is still.
+    bool settlesInOneFrame(const std::function<void()> &act, QRect band)
+    {
+        QImage next;
+        {
+            AnimationClock clock;
+            act();
+            clock.step(std::chrono::milliseconds(16));
+            next = app.grab();
+        }
+        app.settle();
+        return missesIn(app.grab(), next, band) == 0;
+    }
+};
+
+TEST_F(SearchMotion, TheResultsComeAndGoAtOnceAndSlideDownWithTheSearchWhenItIsCancelled)
+{
+    using namespace std::chrono_literals;
+    open();
+    app.settle();
+    // The results' tab titles, where the entry page has its hot keywords.
+    const QRect titles(0, 70, 390, 30);
+    EXPECT_TRUE(settlesInOneFrame([&] { searchFor("山"); }, titles)) << "the results are there at once";
+    ASSERT_SOON(app.shows("翻过第七座山，刚好赶上日落"));
+    EXPECT_TRUE(settlesInOneFrame([&] { app.tap("重新搜索"); }, titles)) << "and gone at once";
+
+    searchFor("山");
+    ASSERT_SOON(app.shows("翻过第七座山，刚好赶上日落"));
+    app.settle();
+    const QImage results = app.grab();
+    AnimationClock clock;
+    app.tap("取消");
+    for (int step = 0; step < 6; ++step)
+        clock.step(16ms);
+    EXPECT_GT(shiftOf(results, app.grab(), titles), 20)
+        << "on their way down, the results go with the search";
 }
 
 TEST_F(Search, ALateAnswerToAnEarlierSearchChangesNothing)

@@ -127,7 +127,7 @@ TEST_F(AuthorTest, TheGridKeepsALikeGivenInThePager)
     ASSERT_SOON(service.count("/app/api/video/like") == 1);
     app.tap("back");
     app.settle();
-    EXPECT_TRUE(app.shows("42"));
+    EXPECT_TRUE(app.shows(" 42")) << "a blank before the count, as in the account's grids";
     app.tap("videoTile");
     ASSERT_SOON(app.shows("取消点赞"));
 }

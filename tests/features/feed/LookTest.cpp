@@ -171,13 +171,17 @@ TEST_F(DrawnAuthorLook, AnOpaqueBarOverTheHeaderAndItsRoundLowerCorners)
     ASSERT_TRUE(plays(kFirst));
     app.tap("作者主页");
     ASSERT_SOON(app.shows("+关注"));
-    EXPECT_TRUE(holds(app, {
-                               fills("the bar", {120, 10, 150, 44}, QColor(51, 72, 93)),
-                               frameOf("bbg", {0, 64, 390, 200}),
-                               colourAt("the page beyond the lower left corner", {1, 263}, kBackground),
-                               colourAt("the page beyond the lower right corner", {389, 263}, kBackground),
-                               frameOf("titles", {0, 264, 390, 40}),
-                           }));
+    EXPECT_TRUE(
+        holds(app, {
+                       fills("the bar", {120, 10, 150, 44}, QColor(51, 72, 93)),
+                       frameOf("bbg", {0, 64, 390, 200}),
+                       colourAt("the page beyond the lower left corner", {1, 263}, kBackground),
+                       colourAt("the page beyond the lower right corner", {389, 263}, kBackground),
+                       frameOf("titles", {0, 264, 390, 40}),
+                       // The works' first tile, 8 points in, 119 by 159, rounds its cover on black.
+                       colourAt("black beyond the first cover's upper left corner", {8.5, 304.5}, Qt::black),
+                       colourAt("black beyond its lower left corner", {8.5, 462.5}, Qt::black),
+                   }));
     app.screenshot("look-author");
 }
 

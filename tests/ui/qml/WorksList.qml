@@ -18,7 +18,6 @@ Page {
             x: 90
             width: 210
             height: 140
-            look: index % 2 ? VideoTile.Wide : VideoTile.Detailed
         }
     }
 }

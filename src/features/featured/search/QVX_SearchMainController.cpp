@@ -34,7 +34,7 @@ void QVX_SearchMainController::submitSearchText(const QString &text)
 void QVX_SearchMainController::search(const QString &keyword)
 {
     m_history.add(keyword);
-    const auto *results = navigator().presentAtOnce<QVX_SearchDetailController>(keyword);
+    const auto *results = navigator().pushAtOnce<QVX_SearchDetailController>(keyword);
     connect(results, &QVX_SearchDetailController::cancelled, this, &QVX_SearchMainController::close);
 }
 

@@ -17,7 +17,7 @@ FocusScope {
     readonly property bool retreating: leaving && presentation !== QVX_NavigationController.Root
     readonly property bool moving: progress < 1 || leaving
     readonly property Popup popupView: popup ? view.item as Popup : null
-    readonly property bool leavesAtOnce: popupView?.leavesAtOnce ?? false
+    readonly property bool leavesAtOnce: presentation === QVX_NavigationController.PushAtOnce || (popupView?.leavesAtOnce ?? false)
     readonly property bool arrivesAtOnce: popupView?.arrivesAtOnce ?? false
     readonly property bool opaque: !popup && !moving
     // 0 off the screen, 1 at rest.
@@ -49,7 +49,7 @@ FocusScope {
     }
     Component.onCompleted: {
         takeFocus();
-        if (presentation === QVX_NavigationController.AtOnce || presentation === QVX_NavigationController.Root || arrivesAtOnce)
+        if (presentation === QVX_NavigationController.AtOnce || presentation === QVX_NavigationController.PushAtOnce || presentation === QVX_NavigationController.Root || arrivesAtOnce)
             progress = 1;
         else
             slideTo(1);
