@@ -2,6 +2,7 @@
 #include "features/payments/withdrawal/QVX_TixiController.h"
 #include "features/payments/withdrawal/QVX_TixianWayController.h"
 #include "service/pictures/QrCodes.h"
+#include "support/journey/AnimationClock.h"
 
 namespace fenniq::test {
 namespace {
@@ -244,8 +245,13 @@ TEST_F(Withdrawal, TheWaysOpenWithNoneTickedAndADeletedOneLeavesInPlace)
 
     // A picked way is marked while the page leaves.
     QQuickItem *tick = app.item("wayTick", 1);
-    app.tap("USDT");
-    const QImage leaving = app.grab();
+    QImage leaving;
+    {
+        // The page's slide away waits for the grab, however busy the machine.
+        AnimationClock clock;
+        app.tap("USDT");
+        leaving = app.grab();
+    }
     EXPECT_GT(whiteShare(leaving, tick->mapRectToScene(tick->boundingRect())), 0.25);
     ASSERT_SOON(app.top<QVX_TixiController>() && app.shows("ERC20（9a7c）"));
 }
