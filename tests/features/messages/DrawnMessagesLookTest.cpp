@@ -48,6 +48,7 @@ TEST_F(DrawnMessagesLook, Notices)
         app, {
                  colourAt("the card's ground", {card.left() + 4, card.center().y()}, QColor(51, 72, 93)),
                  corners("noticeCard", 15),
+                 text("私信小贴士", kWhite, 16),
              }));
 }
 
@@ -73,13 +74,26 @@ TEST_F(DrawnMessagesLook, ChatPage)
     ASSERT_SOON(page->rows()->count() == 2);
     app.settle();
     app.screenshot("look-chat");
-    EXPECT_TRUE(
-        holds(app, {
-                       frameOf("chatInput", {0, height() - 49, width(), 49}),
-                       colourAt("the input area's ground: white at 0.2", {2, height() - 3}, overPage(0.2)),
-                       text("对方", kWhite, 16, true), // Its semibold face is drawn bold.
-                       blank("the bar ends 56 points down", {60, 57, 40, 3}),
-                   }));
+    // The bubbles round every corner but the one by the sender's avatar: there the bubble's colour reaches
+    // the corner's very pixel, elsewhere the page shows. Their grounds are read beside the text.
+    const QColor own(56, 188, 208), peer(170, 170, 170);
+    const QRectF mine = frameInWindow(app.item("ownBubble")), theirs = frameInWindow(app.item("peerBubble"));
+    const auto inside = [](QRectF frame, bool right) {
+        return QPointF(right ? frame.right() - 0.5 : frame.left() + 0.5, frame.top() + 0.5);
+    };
+    EXPECT_TRUE(holds(
+        app, {
+                 colourAt("the user's bubble: rgb(56, 188, 208)", {mine.left() + 4, mine.center().y()}, own),
+                 colourAt("its top right corner is sharp", inside(mine, true), own),
+                 colourAt("its top left corner is round", inside(mine, false), kPage),
+                 colourAt("the peer's bubble: light grey", {theirs.left() + 4, theirs.center().y()}, peer),
+                 colourAt("its top left corner is sharp", inside(theirs, false), peer),
+                 colourAt("its top right corner is round", inside(theirs, true), kPage),
+                 frameOf("chatInput", {0, height() - 49, width(), 49}),
+                 colourAt("the input area's ground: white at 0.2", {2, height() - 3}, overPage(0.2)),
+                 text("对方", kWhite, 16, true), // Its semibold face is drawn bold.
+                 blank("the bar ends 56 points down", {60, 57, 40, 3}),
+             }));
 }
 
 } // namespace

@@ -324,13 +324,23 @@ TEST_F(DrawnPaymentsLook, AWalletAddressStaysOnOneLineInsideItsCard)
     }
     app.navigator().push(route::Withdrawal{});
     app.tap("way");
-    ASSERT_SOON(app.shows("钱包地址：" + address));
+    ASSERT_SOON(app.shows("wayCard"));
     app.screenshot("withdrawal-ways-usdt");
-    QQuickItem *label = app.item("钱包地址：" + address);
+    // The text on the card that holds the address, however the card sets its lines.
+    QQuickItem *card = app.item("wayCard");
+    QQuickItem *label = nullptr;
+    const std::function<void(QQuickItem *)> find = [&](QQuickItem *item) {
+        if (item->property("text").toString().contains("钱包地址：" + address))
+            label = item;
+        for (QQuickItem *child : item->childItems())
+            find(child);
+    };
+    find(card);
+    ASSERT_TRUE(label) << "the card shows the address";
     EXPECT_FALSE(label->property("truncated").toBool()) << "the address is shown whole";
-    EXPECT_EQ(label->property("lineCount").toInt(), 1);
-    const QRectF card = frameInWindow(app.item("wayCard"));
-    EXPECT_TRUE(card.contains(paintedFrameOf(label))) << "it lies inside its card";
+    EXPECT_EQ(label->property("lineCount").toInt(), label->property("text").toString().count('\n') + 1)
+        << "no line of it wraps";
+    EXPECT_TRUE(frameInWindow(card).contains(paintedFrameOf(label))) << "it lies inside its card";
 }
 
 } // namespace

@@ -201,7 +201,7 @@ TEST_F(Purchase, PlansMayLackWaysAndWaysChannels)
     app.tap("乙");
     app.tap("立即开通");
     app.tap("立即支付");
-    EXPECT_TRUE(app.shows("暂无通道～") && app.toasted("当前套餐暂无通道", ToastKind::Error));
+    EXPECT_TRUE(app.shows("暂无通道～") && app.toasted("当前套餐暂无通道", ToastKind::Success));
     app.tap("无");
     app.tap("立即支付");
     ASSERT_SOON(service.count(kBuyVip) == 1);

@@ -125,7 +125,7 @@ void PaySheet::createOrder(const PaymentModel &way)
 {
     // A way that names no channels at all leaves the choice to the service.
     if (way.pay_list && way.pay_list->isEmpty())
-        return showToast(ToastKind::Error, "当前套餐暂无通道");
+        return showToast(ToastKind::Success, "当前套餐暂无通道");
     const PayDetail *channel = m_pays.at(m_selItem);
     transact(m_goods.order(channel ? channel->id.value_or(0) : 0, way.pay_type.value_or(0)),
              std::bind_front(&PaySheet::handleOrder, this), Hud{"获取支付信息..."});

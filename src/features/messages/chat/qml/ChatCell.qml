@@ -29,6 +29,9 @@ Item {
         return mine ? width - distance - itemWidth : distance;
     }
 
+    // The peer's bubbles are on the light grey of the system's palette.
+    readonly property color peerGround: Qt.rgba(170 / 255, 170 / 255, 170 / 255)
+
     // The text's height and 46, and for a picture its height and 15 more.
     objectName: "chatRow"
     height: textHeight + 46 + (isImage ? pictureHeight + 15 : 0)
@@ -53,12 +56,13 @@ Item {
     Rectangle {
         id: bubble
 
+        objectName: root.mine ? "ownBubble" : "peerBubble"
         x: root.fromEdge(56, width)
         y: 24
         width: (root.isImage ? root.maxWidth : words.width) + 2 * root.padding
         height: content.height + 2 * content.y
         radius: 12
-        color: root.mine ? Theme.ownBubble : Theme.peerBubble
+        color: root.mine ? Theme.ownBubble : root.peerGround
 
         // The sharp corner, which points at the sender.
         Rectangle {

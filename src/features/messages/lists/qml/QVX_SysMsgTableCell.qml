@@ -31,6 +31,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             size: 16
+            font.weight: Font.Medium
             text: root.subject
         }
         Label {
@@ -41,6 +42,7 @@ Item {
             width: parent.width - 30
             wrapMode: Text.Wrap
             color: Qt.rgba(1, 1, 1, 0.6)
+            font.weight: Font.Medium
             text: root.time + "\n " + root.body
         }
     }
