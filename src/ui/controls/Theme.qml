@@ -10,15 +10,11 @@ QtObject {
     readonly property color panel: "#33375D"
     readonly property color card: "#33375D"
     readonly property color cardRaised: "#33485D"
-    // Bars and the lines between rows
-    readonly property color darkPanel: "#171726"
     readonly property color tabBar: Qt.rgba(51 / 255, 72 / 255, 93 / 255, 0.99)
     readonly property color alertStart: "#470348"
     readonly property color alertEnd: "#072A3C"
     readonly property color bezel: "#F2140A2B"
-    readonly property color notice: "#33485D"
     readonly property color ownBubble: "#38BCD0"
-    readonly property color peerBubble: "#E4E2EB"
 
     // Translucent, for use on any surface
     readonly property color fill: "#1AFFFFFF"
@@ -38,22 +34,12 @@ QtObject {
     readonly property color accentEnd: "#35BCCB"
     readonly property color gradientStart: "#515FEC"
     readonly property color gradientEnd: "#FE2C55"
-    readonly property color accentBlue: "#007BFF"
     readonly property color link: "#2D86DD"
     readonly property color gold: "#FDC160"
     readonly property color goldEnd: "#FFB528"
     readonly property color success: "#35BCCB"
     readonly property color danger: "#D5695F"
 
-    // The colours that the views of one area share, beyond those above, each area's between its two lines.
-    // Shell, shared pop-ups, promotion pages and creator:
-    // (the shell's end)
-    // Feed, featured and search:
-    // (the feed's end)
-    // Account and login:
-    // (the account's end)
-    // Membership, payments, discover and messages:
-    // (the payments' end)
     readonly property string fontFamily: "Noto Sans CJK SC"
 
     readonly property int fontTiny: 10
