@@ -32,6 +32,25 @@ TEST_F(DrawnWorksLook, TheStripAndTheUploadButtonAreAsTheirLayoutGivesThem)
                         QRectF(39, foot + 10 + 30, 312, 3), QColor(81, 95, 236), QColor(254, 44, 85))}));
 }
 
+TEST_F(DrawnWorksLook, TheCentresCountsStand117By47SideBySideWithPlainWhiteTitles)
+{
+    service.faults().once(
+        "/app/api/creator/center",
+        Fault::data(QJsonObject{{"count_up", 12}, {"count_checking", 345}, {"count_down", 7}}));
+    app.tap("creatorButton");
+    app.tap("我知道了");
+    ASSERT_SOON(app.shows("审核中345"));
+    const QPointF first = look::frameInWindow(app.item("上架中12")).topLeft();
+    EXPECT_TRUE(
+        look::holds(app, {
+                             look::frameOf("上架中12", QRectF(first, QSizeF(117, 47))),
+                             look::frameOf("审核中345", QRectF(first + QPointF(117, 0), QSizeF(117, 47))),
+                             look::frameOf("已下架7", QRectF(first + QPointF(234, 0), QSizeF(117, 47))),
+                             look::text("审核中", Qt::white, 12),
+                             look::text("345", Qt::white, 16),
+                         }));
+}
+
 TEST_F(Centre, GuidesOnceAndLeadsToWorksAndTips)
 {
     app.tap("creatorButton");

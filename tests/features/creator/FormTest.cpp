@@ -1,6 +1,7 @@
 #include "Creating.h"
 
 #include "features/creator/form/QVX_UpSelDetailController.h"
+#include "support/journey/Look.h"
 
 #include <QJsonDocument>
 
@@ -92,6 +93,23 @@ protected:
         return app.toasts.value(0).second;
     }
 };
+
+using DrawnUploadForm = Form;
+
+TEST_F(DrawnUploadForm, ItsFootIs90PointsWithTheTickItsTextsAndTheUploadSweep)
+{
+    openWith({});
+    ASSERT_SOON(app.shows("formUpload"));
+    const qreal top = app.window().height() - 90;
+    const QColor panel(51, 55, 93);
+    EXPECT_TRUE(look::holds(
+        app, {look::fills("the foot is rgb(51, 55, 93)", QRectF(4, top + 2, 60, 30), panel),
+              look::fills("the tick is an 11-point square of rgb(81, 95, 236)",
+                          QRectF(390 / 2 - 84, top + 16, 9, 9), QColor(81, 95, 236)),
+              look::text("formAgreeing", Qt::white, 12), look::text("《上传须知》", QColor(254, 44, 85), 12),
+              look::frameOf("formUpload", QRectF(390 / 2 - 160, top + 40, 320, 40)),
+              look::corners("formUpload", 20), look::text("上传", Qt::white, 16)}));
+}
 
 TEST_F(Form, ChecksItsEntriesInOrder)
 {

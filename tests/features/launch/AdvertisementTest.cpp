@@ -66,6 +66,24 @@ TEST_F(DrawnAdvertisement, ItsSkipButtonIsABlackVeilOf80By36)
     EXPECT_TRUE(look::holds(app, {look::text("进入", Qt::white, 12)}));
 }
 
+using DrawnTabBar = Advertisement;
+
+// The tab bar in its own blue at 0.99, each name that it does not show as selected in bold 14 at white 0.85
+// and 0.95.
+TEST_F(DrawnTabBar, IsDrawnInItsOwnColours)
+{
+    app.start();
+    const QColor bar(51, 72, 93);
+    const QColor name(209, 210, 211);
+    EXPECT_TRUE(look::holds(app, {
+                                     look::frameOf("tabBar", {0, 844 - 54, 390, 54}),
+                                     look::fills("the bar below the names", {0, 836, 150, 6}, bar),
+                                     look::fills("the bar beside the names", {236, 792, 6, 40}, bar),
+                                     look::text("精选", name, 14, true),
+                                     look::text("我的", name, 14, true),
+                                 }));
+}
+
 TEST_F(Advertisement, CannotBeSkippedWhileItCounts)
 {
     offer("gif");

@@ -67,9 +67,9 @@ Column {
             }
         }
     }
+    // Side by side, 117 by 47 each, with no gap.
     Row {
         height: 47
-        spacing: Theme.gapSmall
 
         Repeater {
             model: root.controller.counts
@@ -81,7 +81,7 @@ Column {
                 required property string modelData
                 readonly property string label: ["上架中", "审核中", "已下架"][index]
 
-                width: (root.width - 2 * Theme.gapSmall) / 3
+                width: 117
                 height: 47
                 text: label + modelData
                 onClicked: root.controller.lvlSkip(index)
@@ -91,9 +91,10 @@ Column {
                     placeholder: ["shangjia.png", "shenhe.png", "xiajia.png"][tile.index]
                     radius: 4
                 }
-                // The title: the label, and the count straight after it on its baseline.
+                // The title: the label, and the count straight after it on its baseline, raised by half of 4.
                 Row {
                     anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -2
 
                     Label {
                         id: word
@@ -108,7 +109,6 @@ Column {
                         width: Math.min(implicitWidth, tile.width - 2 * Theme.gapSmall - word.width)
                         text: tile.modelData
                         size: 16
-                        bold: true
                         fits: true
                     }
                 }
