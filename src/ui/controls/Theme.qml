@@ -13,7 +13,7 @@ QtObject {
     readonly property color tabBar: Qt.rgba(51 / 255, 72 / 255, 93 / 255, 0.99)
     readonly property color alertStart: "#470348"
     readonly property color alertEnd: "#072A3C"
-    readonly property color bezel: "#F2140A2B"
+    readonly property color bezel: "#F2171726"
     readonly property color ownBubble: "#38BCD0"
 
     // Translucent, for use on any surface
@@ -27,7 +27,7 @@ QtObject {
     readonly property color textSecondary: "#99FFFFFF"
     readonly property color textMuted: "#999999"
     readonly property color textOnGold: "#1C0C3D"
-    readonly property color textOnBubble: "#140A2B"
+    readonly property color textOnBubble: "#1C0C3D"
 
     // Accents. A button's sweep runs from the accent to its other end.
     readonly property color accent: "#D5695F"
