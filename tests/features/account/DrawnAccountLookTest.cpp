@@ -12,17 +12,9 @@ constexpr qreal kBanner = 62;
 constexpr qreal kShareTop = 315 + kBanner + 10 + 176 + 5;
 constexpr qreal kStripTop = 684;
 
-const QColor kBackground("#1C0C3D");
 const QColor kCoral(213, 105, 95);
 const QColor kTeal(53, 188, 203);
 const QColor kSlate(51, 72, 93);
-
-/// White at `alpha` over the app's background.
-QColor overBackground(qreal alpha)
-{
-    const auto mix = [&](int channel) { return qRound(channel + alpha * (255 - channel)); };
-    return QColor(mix(kBackground.red()), mix(kBackground.green()), mix(kBackground.blue()));
-}
 
 class DrawnAccountLook : public AccountJourney {
 protected:
@@ -35,18 +27,19 @@ TEST_F(DrawnAccountLook, TheHeaderBannerEntriesShareBarAndStrip)
     openAccount();
     ASSERT_SOON(app.shows("我的喜欢2"));
     EXPECT_TRUE(look::holds(
-        app, {look::gradient(
-                  "the header's backdrop runs from rgb(230, 89, 89) to rgb(49, 8, 110) from left to right",
-                  {0, 150, 390, 8}, QColor(230, 89, 89), QColor(49, 8, 110)),
-              look::colourAt("the backdrop ends 160 points down", {195, 163}, kBackground),
-              look::frameOf("creatorBanner", {15, 315, 360, kBanner}),
-              look::text("提现管理", QColor(214, 215, 220), 10),
-              look::frameOf("inviteLbl", {32, kShareTop + 370.0 * 60 / 355, 330, 20}),
-              look::text("inviteLbl", QColor(255, 255, 226), 16),
-              look::text("我的喜欢2", Qt::white, 16, true), look::text("我的口味", overBackground(0.5), 15),
-              look::colourAt("a tenth-white line 45 below the strip's top", {300, kStripTop + 45.5},
-                             overBackground(0.1)),
-              look::colourAt("the strip stands on the page's colour", {300, kStripTop + 55}, kBackground)}));
+        app,
+        {look::gradient(
+             "the header's backdrop runs from rgb(230, 89, 89) to rgb(49, 8, 110) from left to right",
+             {0, 150, 390, 8}, QColor(230, 89, 89), QColor(49, 8, 110)),
+         look::colourAt("the backdrop ends 160 points down", {195, 163}, look::kBackground),
+         look::frameOf("creatorBanner", {15, 315, 360, kBanner}),
+         look::text("提现管理", QColor(214, 215, 220), 10),
+         look::frameOf("inviteLbl", {32, kShareTop + 370.0 * 60 / 355, 330, 20}),
+         look::text("inviteLbl", QColor(255, 255, 226), 16), look::text("我的喜欢2", Qt::white, 16, true),
+         look::text("我的口味", look::whiteOverBackground(0.5), 15),
+         look::colourAt("a tenth-white line 45 below the strip's top", {300, kStripTop + 45.5},
+                        look::whiteOverBackground(0.1)),
+         look::colourAt("the strip stands on the page's colour", {300, kStripTop + 55}, look::kBackground)}));
     app.screenshot("look-account");
 }
 
@@ -79,7 +72,7 @@ TEST_F(DrawnAccountLook, AnEmptyListShowsItsBlockAndButton)
         app, {look::frameOf("emptyAction", button),
               look::colourAt("the button is rgb(213, 105, 95)", button.topLeft() + QPointF(20, 18), kCoral),
               look::corners("emptyAction", 18),
-              look::text("暂无喜欢的视频，去点击喜欢视频吧", overBackground(0.4), 14)}));
+              look::text("暂无喜欢的视频，去点击喜欢视频吧", look::whiteOverBackground(0.4), 14)}));
     app.screenshot("look-account-empty");
 }
 
@@ -127,9 +120,9 @@ TEST_F(DrawnAccountLook, TheSettingsProfileAndNicknamePages)
     openAccount();
     app.tap("设置");
     ASSERT_SOON(app.shows("版本更新"));
-    EXPECT_TRUE(look::holds(
-        app, {look::colourAt("a line of white at 0.18 over the rows", {195, 64.5}, overBackground(0.18)),
-              look::frameOf("diagnostics", {390 - 90, 20 + 3, 80, 30})}));
+    EXPECT_TRUE(look::holds(app, {look::colourAt("a line of white at 0.18 over the rows", {195, 64.5},
+                                                 look::whiteOverBackground(0.18)),
+                                  look::frameOf("diagnostics", {390 - 90, 20 + 3, 80, 30})}));
     app.screenshot("look-settings");
     app.tap("back");
 
@@ -137,7 +130,7 @@ TEST_F(DrawnAccountLook, TheSettingsProfileAndNicknamePages)
     ASSERT_SOON(app.shows("性别"));
     // The header is 200 high under the bar, the portrait 30 down in it; each row is 50 over its line.
     EXPECT_TRUE(look::holds(app, {look::frameOf("headerBtn", {195 - 30, 64 + 30, 60, 60}),
-                                  look::text("tipsTitle", overBackground(0.8), 15),
+                                  look::text("tipsTitle", look::whiteOverBackground(0.8), 15),
                                   look::colourAt("the first row's line is rgb(23, 23, 38)",
                                                  {195, 64 + 200 + 49.5}, QColor(23, 23, 38))}));
     app.screenshot("look-profile");
@@ -146,7 +139,7 @@ TEST_F(DrawnAccountLook, TheSettingsProfileAndNicknamePages)
     ASSERT_SOON(app.shows("30个自然日内可修改一次"));
     EXPECT_TRUE(look::holds(app, {look::colourAt("the line under the field is rgb(32, 29, 46)",
                                                  {200, 64 + 20 + 40 + 5 + 0.5}, QColor(32, 29, 46)),
-                                  look::text("30个自然日内可修改一次", overBackground(0.6), 14),
+                                  look::text("30个自然日内可修改一次", look::whiteOverBackground(0.6), 14),
                                   look::frameOf("30个自然日内可修改一次", {0, 844 - 30, 390, 20})}));
     app.screenshot("look-nickname");
 }
@@ -159,7 +152,7 @@ TEST_F(DrawnAccountLook, TheFollowsBarAndEmptyView)
     // Under a bar of 20 + 50 points, 60 down and 110 left of the middle.
     EXPECT_TRUE(
         look::holds(app, {look::frameOf("您还没有关注的用户～", {195 - 110 + 35, 70 + 60 + 112, 150, 44}),
-                          look::text("您还没有关注的用户～", overBackground(0.6), 14),
+                          look::text("您还没有关注的用户～", look::whiteOverBackground(0.6), 14),
                           look::blank("no line under the bar", {0, 68, 390, 4})}));
     app.screenshot("look-follows-empty");
 }

@@ -7,17 +7,9 @@ namespace {
 using namespace look;
 using demo::Fault;
 
-const QColor kBackground("#1C0C3D");
 const QColor kTeal(53, 188, 203);
 const QColor kCoral(213, 105, 95);
 const QColor kBars(23, 23, 38);
-
-/// White at `alpha` over the page.
-QColor whiteOverPage(qreal alpha)
-{
-    const auto mix = [&](int below) { return qRound(alpha * 255 + (1 - alpha) * below); };
-    return QColor(mix(kBackground.red()), mix(kBackground.green()), mix(kBackground.blue()));
-}
 
 /// The recommendations and the search pages as the window draws them. Below the status bar and the title
 /// strip the recommendations' table begins 86 points down; below the search header the pages begin at 64.
@@ -63,7 +55,7 @@ TEST_F(DrawnFeaturedLook, TheSearchPageShowsItsSectionsAndAnEmptyHistoryAsItsLay
                                text("搜索历史", Qt::white, 15),
                                // An empty history takes 160 points, its empty view 60 down.
                                placeOf("暂无记录，搜索一下吧", {120, 64 + 160, 150, 44}),
-                               text("暂无记录，搜索一下吧", whiteOverPage(0.6), 14),
+                               text("暂无记录，搜索一下吧", whiteOverBackground(0.6), 14),
                                placeOf("hotRow", {0, 64 + 200, 390, 45}),
                            }));
     app.screenshot("look-search");
@@ -95,7 +87,7 @@ TEST_F(DrawnFeaturedLook, EmptyResultsShowTheirOwnViews)
     ASSERT_SOON(app.shows("暂无视频，搜搜别的吧"));
     EXPECT_TRUE(holds(app, {
                                placeOf("暂无视频，搜搜别的吧", {120, 104 + 60 + 100, 150, 44}),
-                               text("暂无视频，搜搜别的吧", whiteOverPage(0.6), 14),
+                               text("暂无视频，搜搜别的吧", whiteOverBackground(0.6), 14),
                            }));
     app.tap("口味");
     ASSERT_SOON(app.shows("没有发现相关口味，搜搜别的吧"));

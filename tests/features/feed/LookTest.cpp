@@ -10,15 +10,6 @@ namespace {
 
 using namespace look;
 
-/// A colour at `alpha` over an opaque one.
-QColor over(QColor colour, qreal alpha, QColor below)
-{
-    const auto mix = [&](int top, int bottom) { return qRound(alpha * top + (1 - alpha) * bottom); };
-    return QColor(mix(colour.red(), below.red()), mix(colour.green(), below.green()),
-                  mix(colour.blue(), below.blue()));
-}
-
-const QColor kBackground("#1C0C3D");
 const QColor kCoral(213, 105, 95);
 const QColor kSheet(13, 22, 28);
 
@@ -67,7 +58,7 @@ TEST_F(DrawnFeedLook, AnEmptyFollowFeedShowsItsTextAndItsCoralButton)
     ASSERT_SOON(app.shows("您还没有关注过别人，快去关注吧~") && !app.showsHud());
     EXPECT_TRUE(holds(app, {
                                frameOf("ntxt", {85, 270, 220, 40}),
-                               text("ntxt", over(Qt::white, 0.4, kBackground), 14),
+                               text("ntxt", whiteOverBackground(0.4), 14),
                                frameOf("nbtn", {131, 330, 128, 36}),
                                colourAt("the button's left", {141, 348}, kCoral),
                                colourAt("the button's right", {249, 348}, kCoral),

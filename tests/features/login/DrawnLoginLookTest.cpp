@@ -13,7 +13,6 @@ using namespace std::chrono_literals;
 namespace fenniq::test {
 namespace {
 
-const QColor kBackground("#1C0C3D");
 const QColor kCoral(213, 105, 95);
 
 class DrawnLoginLook : public LoginJourney {
@@ -53,7 +52,7 @@ TEST_F(DrawnLoginLook, TheTabsFormAndSupportRow)
     const qreal square = 390 * 3 / 4.0;
     EXPECT_TRUE(look::holds(
         app, {look::frameOf("scanSquare", {(390 - square) / 2, (844 - square) / 2, square, square}),
-              look::colourAt("around the square the page's own colour", {20, 844 / 2.0}, kBackground),
+              look::colourAt("around the square the page's own colour", {20, 844 / 2.0}, look::kBackground),
               look::frameOf("albumBtn", {390 - 50, 64 - 34.5, 40, 25})}));
     app.screenshot("look-login-by-card");
 }

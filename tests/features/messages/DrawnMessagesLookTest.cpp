@@ -8,13 +8,6 @@ namespace {
 using namespace look;
 
 const QColor kWhite(255, 255, 255);
-const QColor kPage(0x1C, 0x0C, 0x3D);
-
-/// White at that alpha over the page's background.
-QColor overPage(qreal alpha)
-{
-    return over(Qt::white, alpha, kPage);
-}
 
 class DrawnMessagesLook : public ChatJourney {
 protected:
@@ -62,7 +55,7 @@ TEST_F(DrawnMessagesLook, EmptyInteractions)
     app.screenshot("look-fans-empty");
     EXPECT_TRUE(
         holds(app, {
-                       text("暂无数据", overPage(0.6), 14),
+                       text("暂无数据", whiteOverBackground(0.6), 14),
                        blank("nothing left of the empty view", {0, 64 + 60, width() / 2 - 110 - 2, 300}),
                    }));
 }
@@ -82,18 +75,19 @@ TEST_F(DrawnMessagesLook, ChatPage)
         return QPointF(right ? frame.right() - 0.5 : frame.left() + 0.5, frame.top() + 0.5);
     };
     EXPECT_TRUE(holds(
-        app, {
-                 colourAt("the user's bubble: rgb(56, 188, 208)", {mine.left() + 4, mine.center().y()}, own),
-                 colourAt("its top right corner is sharp", inside(mine, true), own),
-                 colourAt("its top left corner is round", inside(mine, false), kPage),
-                 colourAt("the peer's bubble: light grey", {theirs.left() + 4, theirs.center().y()}, peer),
-                 colourAt("its top left corner is sharp", inside(theirs, false), peer),
-                 colourAt("its top right corner is round", inside(theirs, true), kPage),
-                 frameOf("chatInput", {0, height() - 49, width(), 49}),
-                 colourAt("the input area's ground: white at 0.2", {2, height() - 3}, overPage(0.2)),
-                 text("对方", kWhite, 16, true), // Its semibold face is drawn bold.
-                 blank("the bar ends 56 points down", {60, 57, 40, 3}),
-             }));
+        app,
+        {
+            colourAt("the user's bubble: rgb(56, 188, 208)", {mine.left() + 4, mine.center().y()}, own),
+            colourAt("its top right corner is sharp", inside(mine, true), own),
+            colourAt("its top left corner is round", inside(mine, false), kBackground),
+            colourAt("the peer's bubble: light grey", {theirs.left() + 4, theirs.center().y()}, peer),
+            colourAt("its top left corner is sharp", inside(theirs, false), peer),
+            colourAt("its top right corner is round", inside(theirs, true), kBackground),
+            frameOf("chatInput", {0, height() - 49, width(), 49}),
+            colourAt("the input area's ground: white at 0.2", {2, height() - 3}, whiteOverBackground(0.2)),
+            text("对方", kWhite, 16, true), // Its semibold face is drawn bold.
+            blank("the bar ends 56 points down", {60, 57, 40, 3}),
+        }));
 }
 
 } // namespace

@@ -21,13 +21,6 @@ const QColor kCyan(53, 188, 203);
 const QColor kSlate(51, 72, 93);
 const QColor kBlue(45, 134, 221);
 const QColor kSheet(30, 30, 30);
-const QColor kPage(0x1C, 0x0C, 0x3D);
-
-/// White at that alpha over the page's background.
-QColor onPage(qreal alpha)
-{
-    return over(Qt::white, alpha, kPage);
-}
 
 class DrawnPaymentsLook : public PaymentsJourney {
 protected:
@@ -75,7 +68,7 @@ TEST_F(DrawnPaymentsLook, VipCentre)
                        colourAt("the pay bar's ground at its left end", {(width() - 325) / 2 + 6, bar + 25},
                                 QColor("#2C2C2C")),
                        colourAt("the page beyond the bar's round top-left corner",
-                                {(width() - 325) / 2 + 2, bar + 2}, kPage),
+                                {(width() - 325) / 2 + 2, bar + 2}, kBackground),
                        text("金币支付300金币", QColor("#F7C96B"), 12),
                        colourAt("the buy button's ground", {(width() - 325) / 2 + 200, bar + 25}, kAccent),
                        text("立即开通", QColor(0, 0, 0), 16),
@@ -127,7 +120,7 @@ TEST_F(DrawnPaymentsLook, WalletAndItsPaySheet)
                                corners("balanceCard", 8),
                                text("180金币", kBlue, 16),
                                text("售价：18", kBlue, 10),
-                               text("温馨提示", onPage(0.6), 16),
+                               text("温馨提示", whiteOverBackground(0.6), 16),
                                text("账单", kWhite, 18),
                            }));
     EXPECT_TRUE(barButtonStands());
@@ -158,7 +151,7 @@ TEST_F(DrawnPaymentsLook, WaitingPage)
         holds(app, {
                        fills("the bar's ground, 64 + 44 points high", {60, 2, 40, 100}, QColor(23, 23, 38)),
                        blank("no bar below 108 points", {0, 110, width(), 20}),
-                       text("支付处理中", onPage(0.6), 14),
+                       text("支付处理中", whiteOverBackground(0.6), 14),
                        text("返回个人中心", kWhite, 14),
                        blank("the buttons have no ground", {width() / 2 - 81 - 63, 0, 4, 0}),
                    }));
@@ -206,11 +199,12 @@ TEST_F(DrawnPaymentsLook, Bills)
     app.tap("账单");
     ASSERT_SOON(app.shows("金币明细"));
     app.screenshot("look-bills");
-    EXPECT_TRUE(holds(app, {
-                               fills("the band under the titles", {0, 20 + 84, width(), 10}, onPage(0.1)),
-                               text("金币明细", kCyan, 16, true),
-                               text("现金明细", onPage(0.5), 14),
-                           }));
+    EXPECT_TRUE(holds(
+        app, {
+                 fills("the band under the titles", {0, 20 + 84, width(), 10}, whiteOverBackground(0.1)),
+                 text("金币明细", kCyan, 16, true),
+                 text("现金明细", whiteOverBackground(0.5), 14),
+             }));
 }
 
 TEST_F(DrawnPaymentsLook, PurchaseRecords)
@@ -221,7 +215,7 @@ TEST_F(DrawnPaymentsLook, PurchaseRecords)
     app.screenshot("look-purchase-records");
     EXPECT_TRUE(holds(app, {
                                text("会员", kAccent, 14),
-                               text("金币", onPage(0.6), 14),
+                               text("金币", whiteOverBackground(0.6), 14),
                                blank("the bar ends 56 points down", {0, 57, 40, 3}),
                            }));
 }
@@ -247,12 +241,12 @@ TEST_F(DrawnPaymentsLook, CoinUses)
     ASSERT_SOON(app.shows("后台处理"));
     app.screenshot("look-coin-uses");
     const qreal rows = 56 + 40;
-    EXPECT_TRUE(
-        holds(app, {
-                       text("后台处理", onPage(0.6), 14),
-                       fills("the line under the first row", {0, rows + 43, width(), 1}, onPage(0.18)),
-                       blank("the bar ends 56 points down", {0, 57, 40, 3}),
-                   }));
+    EXPECT_TRUE(holds(
+        app, {
+                 text("后台处理", whiteOverBackground(0.6), 14),
+                 fills("the line under the first row", {0, rows + 43, width(), 1}, whiteOverBackground(0.18)),
+                 blank("the bar ends 56 points down", {0, 57, 40, 3}),
+             }));
 }
 
 TEST_F(DrawnPaymentsLook, WithdrawalHistory)
@@ -282,7 +276,7 @@ TEST_F(DrawnPaymentsLook, AddAccount)
     app.screenshot("look-add-account");
     EXPECT_TRUE(holds(app, {
                                text("USDT", kAccent, 16, true),
-                               text("银行卡", onPage(0.6), 15),
+                               text("银行卡", whiteOverBackground(0.6), 15),
                                blank("the bar has no line", {0, 55, 40, 2}),
                            }));
 }

@@ -81,4 +81,12 @@ inline QColor over(QColor top, qreal alpha, QColor ground)
     return {mix(top.red(), ground.red()), mix(top.green(), ground.green()), mix(top.blue(), ground.blue())};
 }
 
+/// The app's background, under every page that names no ground of its own.
+inline const QColor kBackground(0x1C, 0x0C, 0x3D);
+/// White at `alpha` over that background, as the views give their translucent texts and lines.
+inline QColor whiteOverBackground(qreal alpha)
+{
+    return over(Qt::white, alpha, kBackground);
+}
+
 } // namespace fenniq::test::look
