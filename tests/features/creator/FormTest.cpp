@@ -105,9 +105,9 @@ TEST_F(DrawnUploadForm, ItsFootIs90PointsWithTheTickItsTextsAndTheUploadSweep)
     EXPECT_TRUE(look::holds(
         app, {look::fills("the foot is rgb(51, 55, 93)", QRectF(4, top + 2, 60, 30), panel),
               look::fills("the tick is an 11-point square of rgb(81, 95, 236)",
-                          QRectF(390 / 2 - 84, top + 16, 9, 9), QColor(81, 95, 236)),
+                          QRectF(390.0 / 2 - 84, top + 16, 9, 9), QColor(81, 95, 236)),
               look::text("formAgreeing", Qt::white, 12), look::text("《上传须知》", QColor(254, 44, 85), 12),
-              look::frameOf("formUpload", QRectF(390 / 2 - 160, top + 40, 320, 40)),
+              look::frameOf("formUpload", QRectF(390.0 / 2 - 160, top + 40, 320, 40)),
               look::corners("formUpload", 20), look::text("上传", Qt::white, 16)}));
 }
 

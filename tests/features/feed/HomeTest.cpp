@@ -253,7 +253,9 @@ TEST_F(Home, TagsLinksAndAdvertsLeadToTheirPagesAndPauseTheFeed)
 
     swipe();
     ASSERT_TRUE(plays(kAdvert));
-    EXPECT_FALSE(app.shows("favorItem"));
+    // The cell before may still be sliding out of sight on a busy machine.
+    EXPECT_TRUE(waitUntil([&] { return !app.shows("favorItem"); }, std::chrono::seconds(5)))
+        << "an advert has no like button";
     app.screenshot("home-advert");
     app.tap("立即查看 >>");
     ASSERT_SOON(app.top<RouteSpy<route::VipCentre>>());

@@ -26,7 +26,7 @@ TEST_F(Launch, TheFirstRegistersAndDownloadsAndTheSecondFindsTheSameAccount)
     app.screenshot("launch-download");
     // Its track's grey shows at the right end, under a bar of three points drawn three times as high.
     const QRectF box = look::frameInWindow(app.item("packageProgress"));
-    const QRectF given((390 - 0.66 * 390) / 2, (app.window().height() - 12) / 2, 0.66 * 390, 12);
+    const QRectF given((390 - 0.66 * 390) / 2, (app.window().height() - 12) / 2.0, 0.66 * 390, 12);
     EXPECT_LE((box.topLeft() - given.topLeft()).manhattanLength(), 2);
     EXPECT_LE(std::abs(box.width() - given.width()) + std::abs(box.height() - given.height()), 2);
     EXPECT_TRUE(look::holds(

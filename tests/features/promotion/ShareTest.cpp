@@ -246,7 +246,7 @@ protected:
     QColor dimmed(QPointF point) const
     {
         const QRgb there = pixelAt(page, point);
-        return QColor(qRound(qRed(there) * 0.3), qRound(qGreen(there) * 0.3), qRound(qBlue(there) * 0.3));
+        return {qRound(qRed(there) * 0.3), qRound(qGreen(there) * 0.3), qRound(qBlue(there) * 0.3)};
     }
 
     // The card is 340 points wide, 25 in from either side; 16/13 as high, centred on the window.

@@ -165,7 +165,9 @@ Clause frameOf(const QString &item, QRectF frame)
                     const auto inside = pixel(shown, point - outward * (kPointTolerance + 1));
                     if (!inside)
                         continue;
-                    for (qreal step = -kPointTolerance; step <= 6; step += 0.5) {
+                    // Half a point at a time, from within the tolerance inside to six points beyond.
+                    for (int half = int(-2 * kPointTolerance); half <= 12; ++half) {
+                        const qreal step = half / 2.0;
                         const auto there = pixel(shown, point + outward * step);
                         if (!there)
                             break;
@@ -207,7 +209,7 @@ Clause text(const QString &item, QColor colour, int pixelSize, bool bold)
         item.toStdString() + " is written in " + colour.name().toStdString() + " at "
             + std::to_string(pixelSize) + (bold ? ", bold" : ""),
         item, [=](const QImage &shown, QQuickItem *found) {
-            const QFont font = found->property("font").value<QFont>();
+            const auto font = found->property("font").value<QFont>();
             const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF());
             if (size != pixelSize)
                 return failure("it is set at " + std::to_string(size));
@@ -321,6 +323,7 @@ testing::AssertionResult holds(Screen &screen, const std::vector<Clause> &clause
     screen.settle();
     // Each item is found as a finger finds it, scrolled into view, before the window is grabbed.
     std::vector<QQuickItem *> items;
+    items.reserve(clauses.size());
     for (const Clause &clause : clauses)
         items.push_back(clause.item.isEmpty() ? nullptr : screen.item(clause.item));
     const auto isLoading = [](QQuickItem *item) {
