@@ -34,14 +34,6 @@ double cardProgress(const QImage &shown)
     return (height - top / ratio) / (height / 2 + kAboveMiddle);
 }
 
-/// The curve that starts slowly and ends at full speed.
-double easedIn(double time)
-{
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment({0.42, 0}, {1, 1}, {1, 1});
-    return curve.valueForProgress(std::clamp(time, 0.0, 1.0));
-}
-
 class Notice : public Journey {
 protected:
     void SetUp() override
@@ -72,17 +64,9 @@ TEST_F(Notice, ComesUpEasingInEachTimeItIsShownAndGoesAtOnce)
                 clock.step(kFrame);
             }
         }
-        // The animation may have started up to a frame before or after the show.
-        double leastError = INFINITY;
-        const auto frame = int(kFrame.count());
-        for (int shift = -frame; shift <= frame; ++shift) {
-            double error = 0;
-            for (const auto &[time, progress] : seen)
-                error = std::max(error, std::abs(progress - easedIn((time + double(shift)) / kSlideTime)));
-            leastError = std::min(leastError, error);
-        }
-        EXPECT_LT(leastError, 0.012) << "it comes up from below the window along the ease-in curve in "
-                                     << kSlideTime << " ms, not as " << testing::PrintToString(seen);
+        EXPECT_LT(strayFrom(seen, easedIn, kSlideTime), 0.012)
+            << "it comes up from below the window along the ease-in curve in " << kSlideTime << " ms, not as "
+            << testing::PrintToString(seen);
         EXPECT_EQ(dims.count(dims.first()), dims.size()) << "the page is dimmed at once";
     }
     app.screenshot("notice");

@@ -94,14 +94,6 @@ TEST_F(DrawnLoginLook, TheScannerDimsOnlyBelowItsBar)
     app.screenshot("look-scanner");
 }
 
-/// The platform's curve for a view's animation, slow at both ends.
-double easedInOut(double time)
-{
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment({0.42, 0}, {0.58, 1}, {1, 1});
-    return curve.valueForProgress(std::clamp(time, 0.0, 1.0));
-}
-
 // Frame by frame in the software scene graph, where the test drives the animations itself.
 class IdentityCardMotion : public DrawnLoginLook {};
 
@@ -130,18 +122,7 @@ TEST_F(IdentityCardMotion, GrowsInAndShrinksAwayWithoutFading)
             clock.step(kFrame);
         }
     }
-    const auto nearCurve = [](const QList<std::pair<double, double>> &seen, double from, double to) {
-        double leastError = INFINITY;
-        for (int shift = -16; shift <= 16; ++shift) {
-            double error = 0;
-            for (const auto &[time, scale] : seen)
-                error = std::max(error,
-                                 std::abs(scale - (from + (to - from) * easedInOut((time + shift) / 300))));
-            leastError = std::min(leastError, error);
-        }
-        return leastError;
-    };
-    EXPECT_LT(nearCurve(grown, 0.2, 1), 0.02) << testing::PrintToString(grown);
+    EXPECT_LT(strayFrom(grown, easedInOut, 300, 0.2, 1), 0.02) << testing::PrintToString(grown);
     EXPECT_EQ(dims.count(dims.first()), dims.size()) << "the page is dimmed at once";
 
     QList<std::pair<double, double>> shrunk;
@@ -164,7 +145,7 @@ TEST_F(IdentityCardMotion, GrowsInAndShrinksAwayWithoutFading)
         for (int step = 0; step < 4; ++step)
             clock.step(kFrame);
     }
-    EXPECT_LT(nearCurve(shrunk, 1, 0.01), 0.02) << testing::PrintToString(shrunk);
+    EXPECT_LT(strayFrom(shrunk, easedInOut, 300, 1, 0.01), 0.02) << testing::PrintToString(shrunk);
     ASSERT_SOON(!app.shows("cardColumn"));
 }
 

@@ -153,11 +153,6 @@ TEST_F(Chat, APictureGrowsFromItsRowToTheWindowAndBackInHalfASecondEach)
     const QRectF full({}, app.window().size());
     constexpr auto kFrame = 16ms;
     constexpr double kTime = 500;
-    const auto easedInOut = [](double time) {
-        QEasingCurve curve(QEasingCurve::BezierSpline);
-        curve.addCubicBezierSegment({0.42, 0}, {0.58, 1}, {1, 1});
-        return curve.valueForProgress(std::clamp(time, 0.0, 1.0));
-    };
     AnimationClock clock;
     // Follows the black frame for one move, and compares how far it has gone from the row's picture to the
     // window, by its width, with the curve.
@@ -177,17 +172,9 @@ TEST_F(Chat, APictureGrowsFromItsRowToTheWindowAndBackInHalfASecondEach)
             clock.step(kFrame);
         }
         EXPECT_GT(seen.size(), 20) << "the frame is there all the way";
-        double leastError = INFINITY;
-        for (int shift = -int(kFrame.count()); shift <= int(kFrame.count()); ++shift) {
-            double error = 0;
-            for (const auto &[time, share] : seen) {
-                const double eased = easedInOut((time + shift) / kTime);
-                error = std::max(error, std::abs(share - (growing ? eased : 1 - eased)));
-            }
-            leastError = std::min(leastError, error);
-        }
-        EXPECT_LT(leastError, 0.01) << "it " << (growing ? "grows" : "shrinks") << " slow at both ends in "
-                                    << kTime << " ms, not as " << testing::PrintToString(seen);
+        EXPECT_LT(strayFrom(seen, easedInOut, kTime, growing ? 0 : 1, growing ? 1 : 0), 0.01)
+            << "it " << (growing ? "grows" : "shrinks") << " slow at both ends in " << kTime << " ms, not as "
+            << testing::PrintToString(seen);
     };
     app.tap("chatPicture");
     follow(true);

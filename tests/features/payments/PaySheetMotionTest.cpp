@@ -34,14 +34,6 @@ double sheetTop(const QImage &shown)
     return shown.height() / ratio;
 }
 
-/// The curve that is slow at both ends.
-double easedInOut(double time)
-{
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment({0.42, 0}, {0.58, 1}, {1, 1});
-    return curve.valueForProgress(std::clamp(time, 0.0, 1.0));
-}
-
 class PaySheetMotion : public PaymentsJourney {
 protected:
     void SetUp() override
@@ -89,18 +81,9 @@ TEST_F(PaySheetMotion, IsThereAtOnceAndSlidesAllButItsTopDownInAThirdOfASecond)
             app.screenshot("pay-sheet-leaving", shown);
         clock.step(kFrame);
     }
-    // The animation may have started up to a frame before or after the tap.
-    double leastError = INFINITY;
-    const auto frame = int(kFrame.count());
-    for (int shift = -frame; shift <= frame; ++shift) {
-        double error = 0;
-        for (const auto &[time, distance] : seen)
-            error = std::max(error,
-                             std::abs(distance - kTravel * easedInOut((time + double(shift)) / kSlideTime)));
-        leastError = std::min(leastError, error);
-    }
-    EXPECT_LT(leastError, 3) << "it slides " << kTravel << " points down, slow at both ends, in "
-                             << kSlideTime << " ms, not as " << testing::PrintToString(seen);
+    EXPECT_LT(strayFrom(seen, easedInOut, kSlideTime, 0, kTravel), 3)
+        << "it slides " << kTravel << " points down, slow at both ends, in " << kSlideTime << " ms, not as "
+        << testing::PrintToString(seen);
     EXPECT_TRUE(dimSteady) << "the dim stays as it is until the sheet goes";
 
     for (int step = 0; step < 3; ++step)

@@ -279,21 +279,9 @@ TEST_F(InviteRecordsMotion, TheCardGrowsFromAFifthOverADimThatComesAndGoesAtOnce
         }
     }
     EXPECT_EQ(dims.count(dims.first()), dims.size()) << "the page is dimmed at once";
-    QEasingCurve easeIn(QEasingCurve::BezierSpline);
-    easeIn.addCubicBezierSegment({0.42, 0}, {1, 1}, {1, 1});
-    double leastError = INFINITY;
-    for (int shift = -16; shift <= 16; ++shift) {
-        double error = 0;
-        for (const auto &[time, scale] : scales)
-            error = std::max(
-                error,
-                std::abs(
-                    scale
-                    - (0.2 + 0.8 * easeIn.valueForProgress(std::clamp((time + shift) / 300, 0.0, 1.0)))));
-        leastError = std::min(leastError, error);
-    }
-    EXPECT_LT(leastError, 0.012) << "it grows from a fifth along the ease-in curve in 300 ms, not as "
-                                 << testing::PrintToString(scales);
+    EXPECT_LT(strayFrom(scales, easedIn, 300, 0.2, 1), 0.012)
+        << "it grows from a fifth along the ease-in curve in 300 ms, not as "
+        << testing::PrintToString(scales);
 
     ASSERT_SOON(app.shows("晚风（示例1）") && !app.showsHud());
     app.settle();
