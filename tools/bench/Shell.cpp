@@ -16,7 +16,7 @@ constexpr char kList[] = R"(
     import Fenniq.Ui
     PagedListView {
         anchors.fill: parent
-        delegate: VideoTile { width: 390; height: 120; look: VideoTile.Detailed }
+        delegate: VideoTile { width: 390; height: 120 }
     })";
 
 /// The mean time of a frame, in milliseconds, while a list of that many rows scrolls through its middle.
