@@ -84,6 +84,24 @@ TEST_F(DrawnTabBar, IsDrawnInItsOwnColours)
                                  }));
 }
 
+// The centre button's picture runs in the palette's gradient, from rgb(81, 95, 236) at its top left to
+// rgb(254, 44, 85) at its bottom right.
+TEST_F(DrawnTabBar, TheCentreButtonRunsFromBlueToRed)
+{
+    app.start();
+    const QSizeF size(45, 44);
+    const QPointF origin = look::frameInWindow(app.item("creatorButton")).center() - QPointF(22.5, 22);
+    const auto along = [&](QPointF point) {
+        const double share = (point.x() * size.width() + point.y() * size.height())
+                             / (size.width() * size.width() + size.height() * size.height());
+        const auto mix = [share](int from, int to) { return qRound(from + (to - from) * share); };
+        return look::colourAt(QString("%1, %2 of the picture").arg(point.x()).arg(point.y()).toStdString(),
+                              origin + point, QColor(mix(81, 254), mix(95, 44), mix(236, 85)));
+    };
+    // In its rounded square, clear of the plus.
+    EXPECT_TRUE(look::holds(app, {along({11, 12}), along({34, 11}), along({11, 33}), along({34, 33})}));
+}
+
 TEST_F(Advertisement, CannotBeSkippedWhileItCounts)
 {
     offer("gif");
