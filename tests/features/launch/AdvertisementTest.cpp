@@ -1,5 +1,7 @@
 #include "features/launch/LaunchJourney.h"
 #include "service/LaunchAd.h"
+#include "support/journey/AnimationClock.h"
+#include "support/journey/Drawing.h"
 #include "support/journey/Look.h"
 
 namespace fenniq::test {
@@ -100,6 +102,33 @@ TEST_F(DrawnTabBar, TheCentreButtonRunsFromBlueToRed)
     };
     // In its rounded square, clear of the plus.
     EXPECT_TRUE(look::holds(app, {along({11, 12}), along({34, 11}), along({11, 33}), along({34, 33})}));
+}
+
+// A tap shows the tab's picture whole in the next frame, and the name of the tab it leaves.
+TEST_F(DrawnTabBar, ATapTurnsNameAndPictureAtOnce)
+{
+    app.start();
+    app.settle();
+    // The two slots on the left, of the tab that is left and the one that is chosen.
+    const QRectF tabsArea = look::frameInWindow(app.item("tabBar")).adjusted(0, 0, -390 * 0.6, 0);
+    QImage next;
+    QImage rest;
+    {
+        AnimationClock clock;
+        app.tap("精选");
+        clock.step(std::chrono::milliseconds(16));
+        next = app.grab();
+        for (int step = 0; step < 60; ++step)
+            clock.step(std::chrono::milliseconds(16));
+        rest = app.grab();
+    }
+    const qreal ratio = rest.devicePixelRatio();
+    int differing = 0;
+    for (int y = int(tabsArea.top() * ratio); y < int(tabsArea.bottom() * ratio); ++y) {
+        for (int x = 0; x < int(tabsArea.right() * ratio); ++x)
+            differing += channelDifference(next.pixel(x, y), rest.pixel(x, y)) > 8;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Advertisement, CannotBeSkippedWhileItCounts)
