@@ -99,6 +99,69 @@ TEST_F(PopupMotion, TheAlertsAndShareViewsComeAndGoAtOnce)
     }
 }
 
+// As the system's alerts do: it settles in from a little larger as it and the dim fade in, and it fades out
+// where it stands, the dim with it.
+TEST_F(PopupMotion, TheSystemAlertsSettleInAndFadeOut)
+{
+    const QPointF inTheDim(5, 40);
+    const QImage bare = app.grab();
+    const auto between = [](QRgb seen, QRgb from, QRgb to) {
+        const auto within = [](int value, int one, int other) {
+            return value >= std::min(one, other) && value <= std::max(one, other);
+        };
+        return seen != from && seen != to && within(qRed(seen), qRed(from), qRed(to))
+               && within(qGreen(seen), qGreen(from), qGreen(to))
+               && within(qBlue(seen), qBlue(from), qBlue(to));
+    };
+    // As drawn, scaled, also while it is still unseen.
+    const auto cardFrame = [&] {
+        const QList<QQuickItem *> found = itemsNamed(app.window().contentItem(), "dialogCard");
+        return found.isEmpty() ? QRectF() : found.first()->mapRectToScene(found.first()->boundingRect());
+    };
+    const auto scale = [&] { return cardFrame().width() / 310; };
+
+    AnimationClock clock;
+    QVX_KMAlert::showSystemAlert(
+        app.context(), page,
+        {.summary = "清除缓存会导致原有缓存文件丢失", .leftTitle = "清除", .rightTitle = "放弃"});
+    QCoreApplication::processEvents();
+    QList<qreal> scales{scale()};
+    QList<QImage> coming{app.grab()};
+    for (int step = 0; step * kFrame.count() < 300; ++step) {
+        clock.step(kFrame);
+        scales.append(scale());
+        coming.append(app.grab());
+    }
+    const QImage rest = coming.last();
+    const QRectF card = cardFrame();
+    const QPointF inside = card.topLeft() + QPointF(card.width() / 2, 8);
+    EXPECT_GT(scales.first(), 1.15) << "it starts larger";
+    EXPECT_DOUBLE_EQ(scales.last(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(scales, std::greater<>()) && scales[6] < 1.15 && scales[6] > 1.005)
+        << "and shrinks to its size over about a quarter of a second: " << testing::PrintToString(scales);
+    EXPECT_EQ(pixelAt(coming.first(), inside), pixelAt(bare, inside)) << "the card is not yet seen";
+    EXPECT_EQ(pixelAt(coming.first(), inTheDim), pixelAt(bare, inTheDim)) << "nor the dim";
+    EXPECT_TRUE(between(pixelAt(coming[4], inTheDim), pixelAt(bare, inTheDim), pixelAt(rest, inTheDim)))
+        << "the dim fades in";
+    EXPECT_TRUE(between(pixelAt(coming[4], inside), pixelAt(bare, inside), pixelAt(rest, inside)))
+        << "and the card with it";
+
+    app.tap("alertRight");
+    QList<QImage> going;
+    for (int step = 0; step * kFrame.count() < 300; ++step) {
+        clock.step(kFrame);
+        going.append(app.grab());
+        if (const QRectF frame = cardFrame(); !frame.isEmpty()) {
+            EXPECT_EQ(frame, card) << "it fades where it stands, at " << step;
+        }
+    }
+    EXPECT_TRUE(between(pixelAt(going[3], inside), pixelAt(rest, inside), pixelAt(bare, inside)))
+        << "it fades out";
+    EXPECT_TRUE(between(pixelAt(going[3], inTheDim), pixelAt(rest, inTheDim), pixelAt(bare, inTheDim)))
+        << "and the dim with it";
+    EXPECT_TRUE(Screen::drawsNothingIn(going.last(), {{}, app.window().size()}));
+}
+
 // Presented over the page: it comes up from below, the page is dimmed once it is there, and it goes back down
 // with the dim.
 TEST_F(PopupMotion, TheUpdateAlertComesUpAndTheDimFollowsOnceItIsThere)

@@ -1,5 +1,6 @@
 #include "support/journey/Drawing.h"
 #include "support/journey/Journey.h"
+#include "support/journey/Look.h"
 #include "ui/web/WebKitController.h"
 
 #include <QSignalSpy>
@@ -39,6 +40,31 @@ TEST_F(Web, APageOfTheServiceLoadsAndNamesTheBar)
     ASSERT_SOON(app.top<WebKitController>()->title() == "")
         << "once it has loaded, a document without a title "
            "clears the bar's, and its address is none";
+}
+
+using DrawnWeb = Web;
+
+// Under the bar, the web view is white where the document paints nothing: before it loads, once it has, and
+// when there is no document at all.
+TEST_F(DrawnWeb, TheGroundUnderTheDocumentIsWhite)
+{
+    const QRectF below(0, 64 + 200, 390, 300); // Under the document's one line.
+    app.navigator().push(route::Web{{}, "空白"});
+    ASSERT_SOON(app.shows("空白"));
+    app.settle();
+    EXPECT_TRUE(look::holds(app, {look::fills("without a document", below, Qt::white)}));
+    app.screenshot("web-empty");
+    app.tap("back");
+
+    service.faults().always("/short", {.instead = demo::Reply::bytes("text/html; charset=utf-8", "<p>你好"),
+                                       .lateBy = std::chrono::seconds(2)});
+    app.navigator().push(route::Web{service.url(demo::Host::Api, "/short"), "短页"});
+    ASSERT_SOON(app.shows("webBrowser") && app.shows("webProgress"));
+    EXPECT_TRUE(
+        look::holds(app, {look::fills("while it loads", below, Qt::white)}, std::chrono::milliseconds(0)));
+    ASSERT_TRUE(loads());
+    EXPECT_TRUE(look::holds(app, {look::fills("once it has loaded", below, Qt::white)}));
+    app.screenshot("web-ground");
 }
 
 TEST_F(Web, TheBarKeepsTheCallersTitleUntilTheDocumentNamesItself)

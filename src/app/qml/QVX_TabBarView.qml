@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenniq.Ui
 
-// Five slots: two tabs, the creator's button, two tabs. The selected tab shows its picture, the others their name.
+// Five slots: two tabs, the creator's button, two tabs. The selected tab shows its picture, the others their name,
+// and a tap turns one into the other at once.
 Rectangle {
     id: root
 
@@ -47,14 +48,6 @@ Rectangle {
                 visible: tab.current
                 name: root.selectIcons[tab.index]
                 size: 28
-                scale: tab.current ? 1 : 0.6
-
-                Behavior on scale  {
-                    NumberAnimation {
-                        duration: Theme.normal
-                        easing.type: Easing.OutBack
-                    }
-                }
             }
         }
     }

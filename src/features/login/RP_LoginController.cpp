@@ -58,7 +58,8 @@ void RP_LoginController::explainCameraRefusal()
 {
     QVX_KMAlert::show(this, {.title = "提醒",
                              .summary = "请在iPhone的\"设置-隐私-相机\"选项中,允许本程序访问您的相机",
-                             .rightTitle = "确定"});
+                             .rightTitle = "确定",
+                             .animated = true});
 }
 
 } // namespace fenniq

@@ -15,6 +15,7 @@ void QVX_KMAlert::show(QVX_BaseViewController *asker, Question question)
 
 void QVX_KMAlert::showSystemAlert(Context &context, QObject *asker, Question question)
 {
+    question.animated = true;
     context.navigator.alert<QVX_KMAlert>(asker, std::move(question), false);
 }
 

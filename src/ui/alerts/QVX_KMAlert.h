@@ -24,6 +24,8 @@ struct Question {
     std::function<void()> rightHandler;
     /// Styled lines under the summary.
     QList<QList<TextRun>> attributed;
+    /// Comes in and goes out with the motion of the system's own alerts, rather than at once.
+    bool animated = false;
 };
 
 /// The two-button alert. It closes before it runs a handler, and when the page that asked is gone.
@@ -37,12 +39,13 @@ class QVX_KMAlert : public fenniq::QVX_BaseViewController {
     Q_PROPERTY(QString leftTitle READ leftTitle CONSTANT)
     Q_PROPERTY(QString rightTitle READ rightTitle CONSTANT)
     Q_PROPERTY(bool dismissible READ isDismissible CONSTANT)
+    Q_PROPERTY(bool animated READ isAnimated CONSTANT)
 
 public:
     /// Replaces the question that is up, if any. The user may close it without answering.
     static void show(QVX_BaseViewController *asker, Question question);
-    /// An alert that must be answered. It is never replaced, and no ordinary question appears over it.
-    /// `asker` may be null if the handlers refer to no page.
+    /// An alert that must be answered, with the system alerts' motion. It is never replaced, and no ordinary
+    /// question appears over it. `asker` may be null if the handlers refer to no page.
     static void showSystemAlert(Context &context, QObject *asker, Question question);
 
     QVX_KMAlert(Context &context, QObject *asker, Question question, bool dismissible);
@@ -53,6 +56,7 @@ public:
     QString leftTitle() const { return m_question.leftTitle; }
     QString rightTitle() const { return m_question.rightTitle; }
     bool isDismissible() const { return m_dismissible; }
+    bool isAnimated() const { return m_question.animated; }
 
     Q_INVOKABLE void leftAction() { answer(m_question.leftHandler); }
     Q_INVOKABLE void rightAction() { answer(m_question.rightHandler); }

@@ -28,6 +28,8 @@ Pressable {
     property color fillColor: kind === Button.Floating ? Theme.cardRaised : Theme.fill
     property color sweepFrom: kind === Button.Gold ? Theme.gold : Theme.accent
     property color sweepTo: kind === Button.Gold ? Theme.goldEnd : Theme.accentEnd
+    // The line round an outlined pill.
+    property color outlineColor: Theme.outline
 
     implicitWidth: label.implicitWidth + (icon ? glyph.width + row.spacing : 0) + 2 * padding
     implicitHeight: compact ? 30 : 46
@@ -39,7 +41,7 @@ Pressable {
         radius: height / 2
         color: root.kind === Button.Outline ? "transparent" : root.fillColor
         border.width: root.kind === Button.Outline ? 1 : 0
-        border.color: Theme.outline
+        border.color: root.outlineColor
         gradient: root.filled ? sweep : null
 
         Sweep {

@@ -127,9 +127,10 @@ void QVX_NavigationController::closeRows(qsizetype first, qsizetype end)
         Entry &entry = m_entries[row];
         if (std::exchange(entry.leaving, true))
             continue;
-        // Rather than vanish above the presented page that takes it away, it slides down with it. Its view
-        // learns so before it learns that it is leaving.
-        if (entry.presentation == PushAtOnce && row > first && m_entries[first].presentation == Modal) {
+        // A presented stack goes down whole, however it came: a page that came without sliding slides down
+        // as it goes, and what was pushed onto it goes down with it rather than vanish or slide away to the
+        // side. Its view learns so before it learns that it is leaving.
+        if (entry.presentation != Popup && goesDownWithStack(first, row)) {
             entry.presentation = Modal;
             emit dataChanged(index(int(row)), index(int(row)), {PresentationRole});
         }
@@ -141,6 +142,18 @@ void QVX_NavigationController::closeRows(qsizetype first, qsizetype end)
                            [this, page] { discard(page); });
         emit page->closed();
     }
+}
+
+bool QVX_NavigationController::goesDownWithStack(qsizetype first, qsizetype row) const
+{
+    for (qsizetype below = row; below >= first; --below) {
+        const Presentation presentation = m_entries[below].presentation;
+        if (presentation == AtOnce || (presentation == Modal && below < row))
+            return true;
+        if (presentation == Modal || presentation == Root)
+            return false;
+    }
+    return false;
 }
 
 void QVX_NavigationController::discard(QVX_BaseViewController *page)

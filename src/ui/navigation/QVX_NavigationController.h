@@ -9,7 +9,8 @@ class QVX_BaseViewController;
 
 /// A pile of pages, bottom first. It owns them and tells each when it is on screen.
 ///
-/// A presented page starts a stack of its own within the pile: the pages above it close with it.
+/// A presented page starts a stack of its own within the pile: the pages above it close with it, and go down
+/// with it.
 /// A closed page stays a row, marked as leaving, until it has had time to slide out.
 class QVX_NavigationController : public QAbstractListModel {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
         Push,       ///< Slides in from the right; can be swiped back.
         PushAtOnce, ///< Comes and goes without sliding, but goes down with a presented stack that it is in.
         Modal,      ///< Slides up.
-        AtOnce,     ///< A modal page that arrives without sliding.
+        AtOnce,     ///< A modal page that arrives without sliding; it slides down as it goes.
         Popup       ///< A sheet or dialog: the page under it stays on screen.
     };
     Q_ENUM(Presentation)
@@ -60,6 +61,8 @@ private:
     qsizetype rowOf(const QObject *page) const;
     bool isCovered(qsizetype row) const;
     void closeRows(qsizetype first, qsizetype end);
+    /// Whether `row`, closing with the rows from `first` up, belongs to a presented stack that closes too.
+    bool goesDownWithStack(qsizetype first, qsizetype row) const;
     void discard(QVX_BaseViewController *page);
     void settle();
 

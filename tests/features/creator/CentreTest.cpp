@@ -32,6 +32,25 @@ TEST_F(DrawnWorksLook, TheStripAndTheUploadButtonAreAsTheirLayoutGivesThem)
                         QRectF(39, foot + 10 + 30, 312, 3), QColor(81, 95, 236), QColor(254, 44, 85))}));
 }
 
+TEST_F(DrawnWorksLook, TheGuidesLabelSweepsFromBlueToRedAndItsButtonHasAWhiteLine)
+{
+    app.tap("creatorButton");
+    ASSERT_SOON(app.shows("点击这里上传视频"));
+    const QPointF middle = look::frameInWindow(app.item("点击这里上传视频")).center();
+    const QRectF label(middle - QPointF(90, 25), QSizeF(180, 50));
+    const QRectF button = look::frameInWindow(app.item("guideDismiss"));
+    app.screenshot("upload-guide");
+    EXPECT_TRUE(
+        look::holds(app, {// Above its text.
+                          look::gradient("the label sweeps from rgb(81, 95, 236) to rgb(254, 44, 85)",
+                                         QRectF(label.left(), label.top() + 8, label.width(), 3),
+                                         QColor(81, 95, 236), QColor(254, 44, 85)),
+                          look::colourAt("我知道了 has a white line",
+                                         QPointF(button.center().x(), button.top() + 0.5), Qt::white),
+                          look::colourAt("along its foot too",
+                                         QPointF(button.center().x(), button.bottom() - 0.5), Qt::white)}));
+}
+
 TEST_F(DrawnWorksLook, TheCentresCountsStand117By47SideBySideWithPlainWhiteTitles)
 {
     service.faults().once(

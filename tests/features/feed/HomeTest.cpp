@@ -2,7 +2,9 @@
 
 #include "features/login/QVX_IDCardAlert.h"
 #include "service/LaunchAd.h"
+#include "support/journey/AnimationClock.h"
 #include "support/journey/Items.h"
+#include "support/journey/Look.h"
 #include "ui/share/QVX_KQShareAlert.h"
 
 namespace fenniq::test {
@@ -287,6 +289,28 @@ TEST_F(Home, TheLandscapePageTakesTheVideoOverAndHandsItBack)
     ASSERT_SOON(app.window().width() == 390 && player().frame().width() == 390);
     ASSERT_TRUE(plays(kLandscape));
     EXPECT_TRUE(app.shows("取消点赞"));
+}
+
+// Presented with motion: in the turned window, it comes up from below.
+TEST_F(Home, TheLandscapePageComesUpFromBelow)
+{
+    using namespace std::chrono_literals;
+    startWith({kLandscape});
+    ASSERT_TRUE(plays(kLandscape));
+    QList<qreal> tops;
+    {
+        AnimationClock clock;
+        app.tap("全屏观看");
+        for (int step = 0; step < 25; ++step) {
+            clock.step(16ms);
+            const QList<QQuickItem *> found = itemsNamed(app.window().contentItem(), "landscapeSurface");
+            if (!found.isEmpty())
+                tops.append(look::frameInWindow(found.first()).top());
+        }
+    }
+    ASSERT_GT(tops.size(), 10);
+    EXPECT_TRUE(std::ranges::is_sorted(tops, std::greater<>()) && tops[1] > 100 && tops.last() == 0)
+        << testing::PrintToString(tops);
 }
 
 TEST_F(Home, ASignInStartsAfreshAndDropsLateAnswers)

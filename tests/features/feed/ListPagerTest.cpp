@@ -1,4 +1,6 @@
 #include "Watching.h"
+#include "support/journey/AnimationClock.h"
+#include "support/journey/Look.h"
 
 #include <QTest>
 
@@ -124,6 +126,32 @@ TEST_F(ListPager, FetchingAFailedVideoAgainRefreshesTheOpenerAndCloses)
     open({.videos = {{.id = kSecond}}, .goVerbOrRefreshActionHandler = [&](bool flag) { told = flag; }});
     app.tap("重新获取");
     EXPECT_EQ(told, false);
+    ASSERT_TRUE(plays(kFirst));
+}
+
+// It came without sliding, and goes down whole when it is closed, rather than fade where it stands.
+TEST_F(ListPager, SlidesDownWhenItIsClosed)
+{
+    using namespace std::chrono_literals;
+    open({.videos = {{.id = kSecond}}});
+    ASSERT_TRUE(plays(kSecond));
+    app.settle();
+    const QPointer<QQuickItem> back = app.item("返回"); // Gone with the page, on a timer that runs as ever.
+    const QRectF atRest = look::frameInWindow(back);
+    QList<qreal> drops;
+    {
+        AnimationClock clock;
+        app.tap("返回");
+        for (int step = 0; step < 12; ++step) {
+            clock.step(16ms);
+            if (!back)
+                break;
+            drops.append(look::frameInWindow(back).top() - atRest.top());
+            EXPECT_EQ(look::frameInWindow(back).left(), atRest.left());
+        }
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(drops) && drops.size() > 4 && drops[2] > 20)
+        << testing::PrintToString(drops);
     ASSERT_TRUE(plays(kFirst));
 }
 

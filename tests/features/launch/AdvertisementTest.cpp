@@ -1,5 +1,7 @@
 #include "features/launch/LaunchJourney.h"
 #include "service/LaunchAd.h"
+#include "support/journey/AnimationClock.h"
+#include "support/journey/Drawing.h"
 #include "support/journey/Look.h"
 
 namespace fenniq::test {
@@ -82,6 +84,51 @@ TEST_F(DrawnTabBar, IsDrawnInItsOwnColours)
                                      look::text("精选", name, 14, true),
                                      look::text("我的", name, 14, true),
                                  }));
+}
+
+// The centre button's picture runs in the palette's gradient, from rgb(81, 95, 236) at its top left to
+// rgb(254, 44, 85) at its bottom right.
+TEST_F(DrawnTabBar, TheCentreButtonRunsFromBlueToRed)
+{
+    app.start();
+    const QSizeF size(45, 44);
+    const QPointF origin = look::frameInWindow(app.item("creatorButton")).center() - QPointF(22.5, 22);
+    const auto along = [&](QPointF point) {
+        const double share = (point.x() * size.width() + point.y() * size.height())
+                             / (size.width() * size.width() + size.height() * size.height());
+        const auto mix = [share](int from, int to) { return qRound(from + (to - from) * share); };
+        return look::colourAt(QString("%1, %2 of the picture").arg(point.x()).arg(point.y()).toStdString(),
+                              origin + point, QColor(mix(81, 254), mix(95, 44), mix(236, 85)));
+    };
+    // In its rounded square, clear of the plus.
+    EXPECT_TRUE(look::holds(app, {along({11, 12}), along({34, 11}), along({11, 33}), along({34, 33})}));
+}
+
+// A tap shows the tab's picture whole in the next frame, and the name of the tab it leaves.
+TEST_F(DrawnTabBar, ATapTurnsNameAndPictureAtOnce)
+{
+    app.start();
+    app.settle();
+    // The two slots on the left, of the tab that is left and the one that is chosen.
+    const QRectF tabsArea = look::frameInWindow(app.item("tabBar")).adjusted(0, 0, -390 * 0.6, 0);
+    QImage next;
+    QImage rest;
+    {
+        AnimationClock clock;
+        app.tap("精选");
+        clock.step(std::chrono::milliseconds(16));
+        next = app.grab();
+        for (int step = 0; step < 60; ++step)
+            clock.step(std::chrono::milliseconds(16));
+        rest = app.grab();
+    }
+    const qreal ratio = rest.devicePixelRatio();
+    int differing = 0;
+    for (int y = int(tabsArea.top() * ratio); y < int(tabsArea.bottom() * ratio); ++y) {
+        for (int x = 0; x < int(tabsArea.right() * ratio); ++x)
+            differing += channelDifference(next.pixel(x, y), rest.pixel(x, y)) > 8;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Advertisement, CannotBeSkippedWhileItCounts)

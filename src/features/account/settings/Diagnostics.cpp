@@ -54,7 +54,8 @@ void showDiagnostics(QVX_BaseViewController &page)
                                   .summary = text,
                                   .leftTitle = "取消",
                                   .rightTitle = "复制",
-                                  .rightHandler = copy});
+                                  .rightHandler = copy,
+                                  .animated = true});
     };
     page.requestWithHud(PublicAddressApi::lookUp(page.services().settings.publicAddressHost), completion,
                         {"检查数据中"});

@@ -111,7 +111,7 @@ void FeedPager::horizonClick()
 {
     if (!m_feed->currentVideo() || m_landscapePage)
         return;
-    m_landscapePage = m_page.navigator().presentAtOnce<CHorizonPlayController>(*this);
+    m_landscapePage = m_page.navigator().present<CHorizonPlayController>(*this);
     connect(m_landscapePage, &QVX_BaseViewController::shownChanged, this, &FeedPager::applyPlayerStatus);
     connect(m_landscapePage, &QVX_BaseViewController::closed, this, [this] {
         m_landscapePage = nullptr;

@@ -8,11 +8,15 @@ Dialog {
 
     required property QVX_KMAlert controller
 
-    // Laid over the window and taken off it, with no motion.
+    // Laid over the window and taken off it with no motion; or, as the system's alerts do, settling in from a
+    // little larger as it fades in, and fading out where it stands, the dim with it.
     owner: controller
-    arrivesAtOnce: true
-    leavesAtOnce: true
-    dimFades: false
+    arrivesAtOnce: !controller.animated
+    leavesAtOnce: !controller.animated
+    dimFades: controller.animated
+    transitionTime: 250
+    startScale: 1.2
+    leavesAtRestSize: true
     title: controller.title
     showsClose: controller.dismissible
 

@@ -14,6 +14,8 @@ Popup {
     // How the card comes and goes along with `progress`: from this scale, and fading or not.
     property real startScale: 0.88
     property bool cardFades: true
+    // Once it has come to rest, it goes by fading alone, at its resting size.
+    property bool leavesAtRestSize: false
     readonly property alias card: plate
     default property alias content: column.data
 
@@ -28,7 +30,7 @@ Popup {
         height: column.height + 2 * root.padding
         radius: root.cardRadius
         opacity: root.cardFades ? root.progress : 1
-        scale: root.startScale + (1 - root.startScale) * root.progress
+        scale: root.leavesAtRestSize && root.arrived ? 1 : root.startScale + (1 - root.startScale) * root.progress
         border.color: Theme.hairline
         gradient: Sweep {
             from: Theme.alertStart

@@ -10,6 +10,12 @@ Item {
     property int progress: 0
     readonly property bool hasAddress: String(controller.openUrl) !== ""
 
+    // What shows where the document paints nothing, also before it loads or without one.
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+
     // The browser engine is heavy, so it is named only in a file that is loaded here, and only once the page
     // has slid in.
     Loader {

@@ -43,6 +43,8 @@ Popup {
                 height: 50
                 radius: Theme.radiusLarge
                 gradient: Sweep {
+                    from: Theme.gradientStart
+                    to: Theme.gradientEnd
                 }
 
                 Label {
@@ -53,9 +55,11 @@ Popup {
                 }
             }
             Button {
+                objectName: "guideDismiss"
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: 38
                 kind: Button.Outline
+                outlineColor: "white"
                 text: "我知道了"
                 onClicked: root.controller.close()
             }
