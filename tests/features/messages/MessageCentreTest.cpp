@@ -72,6 +72,7 @@ TEST_F(MessageCentre, AConversationOpensItsChat)
     ASSERT_SOON(app.shows("下次进山，再拍给你看。") && app.shows("请输入(每次花费2金币)") && !app.showsHud());
     app.screenshot("chat");
     app.tap("chatPicture");
+    ASSERT_SOON(app.shows("fullImageFrame"));
     app.screenshot("chat-picture");
     app.press(Qt::Key_Escape);
     app.type("messageField", "期待！");
