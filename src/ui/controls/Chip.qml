@@ -15,8 +15,10 @@ Pressable {
     property color selectedBorder: Theme.accent
     property color textColor: Theme.textSecondary
     property int fontSize: 13
+    // On each side of the icon and text.
+    property real padding: 14
 
-    implicitWidth: Math.min(label.implicitWidth + iconRoom + 28, maximumWidth)
+    implicitWidth: Math.min(label.implicitWidth + iconRoom + 2 * padding, maximumWidth)
     implicitHeight: 32
     Accessible.selected: selected
 

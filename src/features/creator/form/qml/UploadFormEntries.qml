@@ -102,11 +102,19 @@ ScrollColumn {
             text: root.entries.priceHint
         }
     }
-    CaptionedCard {
-        caption: "视频标签"
-        note: root.entries.maxTagText
+    // The tags lie on the ground, 15 from the window's edge, each row as long as leaves 25 to its right.
+    Column {
+        x: 15 - root.padding
+        width: root.width - 40
+        spacing: Theme.gap
 
+        Caption {
+            width: parent.width
+            caption: "视频标签"
+            note: root.entries.maxTagText
+        }
         Flow {
+            objectName: "formTags"
             width: parent.width
             spacing: 10
 
@@ -118,7 +126,9 @@ ScrollColumn {
                     required property string title
                     required property bool chosen
 
+                    objectName: "formTag" + index
                     implicitHeight: 28
+                    padding: 12
                     radius: 4
                     selectedColor: Qt.rgba(81 / 255, 95 / 255, 236 / 255, 1)
                     selectedBorder: selectedColor
