@@ -51,6 +51,48 @@ TEST_F(DrawnWorksLook, TheCentresCountsStand117By47SideBySideWithPlainWhiteTitle
                          }));
 }
 
+TEST_F(DrawnWorksLook, TheCentresUploadButtonStands80InFromTheRight)
+{
+    app.tap("creatorButton");
+    app.tap("我知道了");
+    ASSERT_SOON(app.shows("审核中2"));
+    EXPECT_TRUE(
+        look::holds(app, {look::placeOf("settingBtn", QRectF(app.window().width() - 80, 20 + 8, 70, 30))}));
+}
+
+TEST_F(DrawnWorksLook, AStatusIsRingedInBlueAndAnEmptyListShowsItsSmallPicture)
+{
+    app.tap("creatorButton");
+    app.tap("我知道了");
+    app.tap("审核中2");
+    ASSERT_SOON(app.shows("审核中") && app.shows("未通过"));
+    app.screenshot("works-in-review");
+    const QColor ring(92, 106, 238);
+    std::vector<look::Clause> rows;
+    for (const QString &status : {QStringLiteral("审核中"), QStringLiteral("未通过")}) {
+        QQuickItem *pill = app.item(status)->parentItem();
+        const QRectF frame = look::frameInWindow(pill);
+        // The middle of its top and bottom edges, where the ring runs straight.
+        rows.push_back(look::colourAt(status.toStdString() + " is ringed",
+                                      QPointF(frame.center().x(), frame.top() + 0.5), ring));
+        rows.push_back(look::colourAt(status.toStdString() + " is ringed below",
+                                      QPointF(frame.center().x(), frame.bottom() - 0.5), ring));
+    }
+    EXPECT_TRUE(look::holds(app, rows));
+
+    app.tap("上架");
+    ASSERT_SOON(app.shows("暂无视频"));
+    app.screenshot("works-empty");
+    // The view is 220 by 300 at 60 below the strip, its text in the middle of (35, 100, 150, 44).
+    const QPointF view(app.window().width() / 2 - 110, 20 + 44 + 48 + 60);
+    EXPECT_TRUE(look::holds(
+        app, {look::placeOf("errorPicture", QRectF(view + QPointF(70, 0), QSizeF(80, 80))),
+              look::text("暂无视频", look::whiteOverBackground(0.6), 14),
+              look::blank("nothing between the picture and the text",
+                          QRectF(view + QPointF(35, 80), QSizeF(150, 29))),
+              look::blank("nothing under the text", QRectF(view + QPointF(35, 135), QSizeF(150, 30)))}));
+}
+
 TEST_F(Centre, GuidesOnceAndLeadsToWorksAndTips)
 {
     app.tap("creatorButton");
