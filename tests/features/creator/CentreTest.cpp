@@ -51,13 +51,20 @@ TEST_F(DrawnWorksLook, TheCentresCountsStand117By47SideBySideWithPlainWhiteTitle
                          }));
 }
 
-TEST_F(DrawnWorksLook, TheCentresUploadButtonStands80InFromTheRight)
+TEST_F(DrawnWorksLook, TheCentresUploadButtonStands80InFromTheRightAndItsTablesRunAcrossTheWindow)
 {
     app.tap("creatorButton");
     app.tap("我知道了");
     ASSERT_SOON(app.shows("审核中2"));
-    EXPECT_TRUE(
-        look::holds(app, {look::placeOf("settingBtn", QRectF(app.window().width() - 80, 20 + 8, 70, 30))}));
+    ASSERT_SOON(app.shows("慢慢先生"));
+    app.screenshot("centre");
+    const qreal width = app.window().width();
+    // The week's table runs across the window, 230 high, 30 below the top of its part; its rows are 44 high.
+    const QRectF table = look::frameInWindow(app.item("rankTable"));
+    EXPECT_TRUE(look::holds(app, {look::placeOf("settingBtn", QRectF(width - 80, 20 + 8, 70, 30)),
+                                  look::placeOf("rankTable", QRectF(0, table.top(), width, 230)),
+                                  look::placeOf("rankRow", QRectF(16, table.top(), width - 32, 44)),
+                                  look::text("1893", QColor(255, 181, 40), 12)}));
 }
 
 TEST_F(DrawnWorksLook, AStatusIsRingedInBlueAndAnEmptyListShowsItsSmallPicture)
