@@ -156,7 +156,10 @@ TEST_F(MessageCentre, AListThatCannotBeLoadedShowsNothingAndARefusedOneItsEmptyV
         QQuickItem *picture = app.item("errorPicture");
         EXPECT_EQ(picture->mapToScene({}).y(), 64 + 60); // 60 points below the bar.
         EXPECT_EQ(picture->size(), QSizeF(80, 80));
-        EXPECT_EQ(app.item(list.emptyText)->y(), 80 + 20);
+        // The text is in the middle of the 44 points that start 20 below the picture.
+        const QQuickItem *text = app.item(list.emptyText);
+        EXPECT_NEAR(text->y() + (text->height() - text->property("bottomPadding").toReal()) / 2, 80 + 20 + 22,
+                    1);
         EXPECT_FALSE(app.toasted("服务繁忙"));
         app.tap("back");
     }
