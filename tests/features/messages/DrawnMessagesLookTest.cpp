@@ -122,6 +122,7 @@ TEST_F(DrawnMessagesLook, ChatPage)
             colourAt("its top right corner is round", inside(theirs, true), kBackground),
             frameOf("chatInput", {0, height() - 49, width(), 49}),
             colourAt("the input area's ground: white at 0.2", {2, height() - 3}, whiteOverBackground(0.2)),
+            colourAt("no line tops it", {2, height() - 49 + 0.5}, whiteOverBackground(0.2)),
             text("对方", kWhite, 16, true), // Its semibold face is drawn bold.
             blank("the bar ends 56 points down", {60, 57, 40, 3}),
         }));

@@ -41,8 +41,6 @@ Page {
         height: Theme.statusBarHeight > 20 ? 83 : 49
         color: Qt.rgba(1, 1, 1, 0.2)
 
-        Separator {
-        }
         VideoCommentView {
             id: input
 
