@@ -136,6 +136,8 @@ TEST_F(DrawnUploadForm, TheSelectionPadHoldsTheCreatorTheCountsAndTheButtonWhere
     EXPECT_TRUE(look::holds(
         app, {look::frameOf("upPad", QRectF(0, pad, width, 70)), look::fillOf("upPad", panel),
               look::placeOf("importVideo", QRectF(width - 44, 20 + 3, 30, 30)),
+              // The grid's squares, 20 below the bar and 8 in.
+              look::placeOf("importedVideo", QRectF(8, 64 + 20, (width - 32) / 3, (width - 32) / 3)),
               look::placeOf("upNick", QRectF(15 + 5, pad + 15, nick.width(), 20)),
               look::text("upNick", Qt::white, 14),
               look::placeOf("upLevel",
