@@ -25,6 +25,9 @@ TEST_F(DrawnWorksLook, TheStripAndTheUploadButtonAreAsTheirLayoutGivesThem)
     EXPECT_TRUE(look::holds(
         app,
         {look::colourAt("the title strip is rgb(51, 55, 93)", QPointF(2, 64 + 20), QColor(51, 55, 93)),
+         // The chosen title in bold 16 white, the others in 15 at half white.
+         look::text("待上传", Qt::white, 16, true),
+         look::text("下架", look::over(Qt::white, 0.5, QColor(51, 55, 93)), 15),
          look::colourAt("its line is white at 10 % across it", QPointF(2, 64 + 45.5), QColor(71, 75, 109)),
          look::frameOf("worksUpload", QRectF(35, foot + 10, 320, 40)), look::corners("worksUpload", 20),
          // Below its title, clear of the round ends.
