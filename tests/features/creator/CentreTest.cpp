@@ -94,7 +94,7 @@ TEST_F(DrawnWorksLook, AStatusIsRingedInBlueAndAnEmptyListShowsItsSmallPicture)
     ASSERT_SOON(app.shows("暂无视频"));
     app.screenshot("works-empty");
     // The view is 220 by 300 at 60 below the strip, its text in the middle of (35, 100, 150, 44).
-    const QPointF view(app.window().width() / 2 - 110, 20 + 44 + 48 + 60);
+    const QPointF view(app.window().width() / 2.0 - 110, 20 + 44 + 48 + 60);
     EXPECT_TRUE(look::holds(
         app, {look::placeOf("errorPicture", QRectF(view + QPointF(70, 0), QSizeF(80, 80))),
               look::text("暂无视频", look::whiteOverBackground(0.6), 14),

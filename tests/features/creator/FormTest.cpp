@@ -163,7 +163,7 @@ TEST_F(DrawnUploadForm, TheAgreementEndsInA50PointBarWithItsButton9Down)
               look::fills("the bar is rgb(51, 55, 93)", QRectF(4, foot + 4, 60, 40), QColor(51, 55, 93)),
               look::blank("no line tops the bar", QRectF(0, foot, app.window().width(), 8)),
               look::text("同意", Qt::white, 14)}));
-    EXPECT_TRUE(look::holds(app, panelButton("agree", QPointF(app.window().width() / 2 - 49, foot + 9))));
+    EXPECT_TRUE(look::holds(app, panelButton("agree", QPointF(app.window().width() / 2.0 - 49, foot + 9))));
 }
 
 TEST_F(DrawnUploadForm, TheTagsStart15InAndFollowEachOther10Apart)
