@@ -166,6 +166,19 @@ TEST_F(DrawnUploadForm, TheAgreementEndsInA50PointBarWithItsButton9Down)
     EXPECT_TRUE(look::holds(app, panelButton("agree", QPointF(app.window().width() / 2.0 - 49, foot + 9))));
 }
 
+TEST_F(DrawnUploadForm, ItsFieldsSayWhatTheyWantInWhiteAtHalf)
+{
+    openForm(own("a.mp4", clip()));
+    ASSERT_SOON(app.shows("山野"));
+    const QString title = "为您的视频写个吸引人的标题吧（4-24个字）";
+    // Over the field's own ground, read at its left edge.
+    const QRectF field = look::frameInWindow(app.item("titleField"));
+    const QImage shown = app.grab();
+    const QColor ground = shown.pixelColor(
+        (QPointF(field.left() + 3, field.center().y()) * shown.devicePixelRatio()).toPoint());
+    EXPECT_TRUE(look::holds(app, {look::text(title, look::over(Qt::white, 0.5, ground), 13)}));
+}
+
 TEST_F(DrawnUploadForm, TheTagsStart15InAndFollowEachOther10Apart)
 {
     openForm(own("a.mp4", clip()));

@@ -79,6 +79,7 @@ ScrollColumn {
             width: parent.width
             fontSize: 13
             placeholder: "为您的视频写个吸引人的标题吧（4-24个字）"
+            placeholderColor: Qt.rgba(1, 1, 1, 0.5)
             text: root.entries.title
             onEdited: root.entries.title = text
         }
@@ -93,6 +94,7 @@ ScrollColumn {
             fontSize: 13
             icon: enabled ? "" : "locked"
             placeholder: root.entries.pricePlaceholder
+            placeholderColor: Qt.rgba(1, 1, 1, 0.5)
             text: root.entries.price
             input.maximumLength: 9
             input.inputMethodHints: QtConstants.ImhDigitsOnly
