@@ -15,6 +15,7 @@ Pressable {
     property color selectedBorder: Theme.accent
     property color textColor: Theme.textSecondary
     property int fontSize: 13
+    property int fontWeight: Font.Normal
     // On each side of the icon and text.
     property real padding: 14
 
@@ -48,5 +49,6 @@ Pressable {
         color: root.selected ? Theme.text : root.textColor
         maximumLineCount: 1
         size: root.fontSize
+        font.weight: root.fontWeight
     }
 }

@@ -136,6 +136,7 @@ ScrollColumn {
                     selectedBorder: selectedColor
                     textColor: Theme.text
                     fontSize: 12
+                    fontWeight: Font.Medium
                     icon: "iocn_biaoqian.png"
                     text: title
                     selected: chosen
