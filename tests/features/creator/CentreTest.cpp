@@ -108,6 +108,11 @@ TEST_F(Centre, GuidesOnceAndLeadsToWorksAndTips)
     app.tap("creatorButton");
     ASSERT_SOON(app.shows("审核中2") && app.shows("成为创作者"));
     app.screenshot("centre-guide");
+    // The guide's button shines through the dimming just where the page has its own.
+    app.settle();
+    const QQuickItem *own = itemsNamed(app.window().contentItem(), "settingBtn").value(0);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(look::frameInWindow(app.item("guidedUpload")), look::frameInWindow(own));
     app.tap("我知道了");
     app.tap("back");
 
