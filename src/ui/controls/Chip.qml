@@ -15,8 +15,11 @@ Pressable {
     property color selectedBorder: Theme.accent
     property color textColor: Theme.textSecondary
     property int fontSize: 13
+    property int fontWeight: Font.Normal
+    // On each side of the icon and text.
+    property real padding: 14
 
-    implicitWidth: Math.min(label.implicitWidth + iconRoom + 28, maximumWidth)
+    implicitWidth: Math.min(label.implicitWidth + iconRoom + 2 * padding, maximumWidth)
     implicitHeight: 32
     Accessible.selected: selected
 
@@ -46,5 +49,6 @@ Pressable {
         color: root.selected ? Theme.text : root.textColor
         maximumLineCount: 1
         size: root.fontSize
+        font.weight: root.fontWeight
     }
 }

@@ -25,6 +25,9 @@ TEST_F(DrawnWorksLook, TheStripAndTheUploadButtonAreAsTheirLayoutGivesThem)
     EXPECT_TRUE(look::holds(
         app,
         {look::colourAt("the title strip is rgb(51, 55, 93)", QPointF(2, 64 + 20), QColor(51, 55, 93)),
+         // The chosen title in bold 16 white, the others in 15 at half white.
+         look::text("待上传", Qt::white, 16, true),
+         look::text("下架", look::over(Qt::white, 0.5, QColor(51, 55, 93)), 15),
          look::colourAt("its line is white at 10 % across it", QPointF(2, 64 + 45.5), QColor(71, 75, 109)),
          look::frameOf("worksUpload", QRectF(35, foot + 10, 320, 40)), look::corners("worksUpload", 20),
          // Below its title, clear of the round ends.
@@ -70,11 +73,65 @@ TEST_F(DrawnWorksLook, TheCentresCountsStand117By47SideBySideWithPlainWhiteTitle
                          }));
 }
 
+TEST_F(DrawnWorksLook, TheCentresUploadButtonStands80InFromTheRightAndItsTablesRunAcrossTheWindow)
+{
+    app.tap("creatorButton");
+    app.tap("我知道了");
+    ASSERT_SOON(app.shows("审核中2"));
+    ASSERT_SOON(app.shows("慢慢先生"));
+    app.screenshot("centre");
+    const qreal width = app.window().width();
+    // The week's table runs across the window, 230 high, 30 below the top of its part; its rows are 44 high.
+    const QRectF table = look::frameInWindow(app.item("rankTable"));
+    EXPECT_TRUE(look::holds(app, {look::placeOf("settingBtn", QRectF(width - 80, 20 + 8, 70, 30)),
+                                  look::placeOf("rankTable", QRectF(0, table.top(), width, 230)),
+                                  look::placeOf("rankRow", QRectF(16, table.top(), width - 32, 44)),
+                                  look::text("1893", QColor(255, 181, 40), 12)}));
+}
+
+TEST_F(DrawnWorksLook, AStatusIsRingedInBlueAndAnEmptyListShowsItsSmallPicture)
+{
+    app.tap("creatorButton");
+    app.tap("我知道了");
+    app.tap("审核中2");
+    ASSERT_SOON(app.shows("审核中") && app.shows("未通过"));
+    app.screenshot("works-in-review");
+    const QColor ring(92, 106, 238);
+    std::vector<look::Clause> rows;
+    for (const QString &status : {QStringLiteral("审核中"), QStringLiteral("未通过")}) {
+        QQuickItem *pill = app.item(status)->parentItem();
+        const QRectF frame = look::frameInWindow(pill);
+        // The middle of its top and bottom edges, where the ring runs straight.
+        rows.push_back(look::colourAt(status.toStdString() + " is ringed",
+                                      QPointF(frame.center().x(), frame.top() + 0.5), ring));
+        rows.push_back(look::colourAt(status.toStdString() + " is ringed below",
+                                      QPointF(frame.center().x(), frame.bottom() - 0.5), ring));
+    }
+    EXPECT_TRUE(look::holds(app, rows));
+
+    app.tap("上架");
+    ASSERT_SOON(app.shows("暂无视频"));
+    app.screenshot("works-empty");
+    // The view is 220 by 300 at 60 below the strip, its text in the middle of (35, 100, 150, 44).
+    const QPointF view(app.window().width() / 2.0 - 110, 20 + 44 + 48 + 60);
+    EXPECT_TRUE(look::holds(
+        app, {look::placeOf("errorPicture", QRectF(view + QPointF(70, 0), QSizeF(80, 80))),
+              look::text("暂无视频", look::whiteOverBackground(0.6), 14),
+              look::blank("nothing between the picture and the text",
+                          QRectF(view + QPointF(35, 80), QSizeF(150, 29))),
+              look::blank("nothing under the text", QRectF(view + QPointF(35, 135), QSizeF(150, 30)))}));
+}
+
 TEST_F(Centre, GuidesOnceAndLeadsToWorksAndTips)
 {
     app.tap("creatorButton");
     ASSERT_SOON(app.shows("审核中2") && app.shows("成为创作者"));
     app.screenshot("centre-guide");
+    // The guide's button shines through the dimming just where the page has its own.
+    app.settle();
+    const QQuickItem *own = itemsNamed(app.window().contentItem(), "settingBtn").value(0);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(look::frameInWindow(app.item("guidedUpload")), look::frameInWindow(own));
     app.tap("我知道了");
     app.tap("back");
 

@@ -35,8 +35,10 @@ TEST_F(Selection, KeepsEachVideoOnceAndRemovesItsCopiesOnLeaving)
 
     app.tap("上传");
     EXPECT_TRUE(app.toasted("请选择上传的视频"));
+    const QPointer<QVX_UpSelectController> page = app.top<QVX_UpSelectController>();
     app.tap("back");
     ASSERT_SOON(!QFile::exists(documents("videoFiles")));
+    ASSERT_SOON(!page) << "a page that has closed goes, and asks for nothing more";
 }
 
 TEST_F(Selection, TheDailyLimitKeepsTheFormShut)
@@ -96,6 +98,16 @@ protected:
 
 using DrawnUploadForm = Form;
 
+/// The teal button of 98 by 32 in a creator page's bottom panel, with its top left corner at `place`.
+std::vector<look::Clause> panelButton(const QString &name, QPointF place)
+{
+    // Its fill is read between the round end and the title.
+    return {look::frameOf(name, QRectF(place, QSizeF(98, 32))),
+            look::fills(name.toStdString() + " is rgb(53, 188, 203)",
+                        QRectF(place + QPointF(17, 6), QSizeF(10, 20)), QColor(53, 188, 203)),
+            look::corners(name, 16)};
+}
+
 TEST_F(DrawnUploadForm, ItsFootIs90PointsWithTheTickItsTextsAndTheUploadSweep)
 {
     openWith({});
@@ -109,6 +121,84 @@ TEST_F(DrawnUploadForm, ItsFootIs90PointsWithTheTickItsTextsAndTheUploadSweep)
               look::text("formAgreeing", Qt::white, 12), look::text("《上传须知》", QColor(254, 44, 85), 12),
               look::frameOf("formUpload", QRectF(390.0 / 2 - 160, top + 40, 320, 40)),
               look::corners("formUpload", 20), look::text("上传", Qt::white, 16)}));
+}
+
+TEST_F(DrawnUploadForm, TheSelectionPadHoldsTheCreatorTheCountsAndTheButtonWhereItsLayoutPutsThem)
+{
+    import(own("a.mp4", clip()));
+    app.tap("importedVideo");
+    ASSERT_SOON(app.shows("文件大小1M") && app.shows("今日上传视频0/2"));
+    app.screenshot("selection");
+    const qreal width = app.window().width();
+    const qreal pad = app.window().height() - 70;
+    const QColor panel(51, 55, 93);
+    // The nick and the level stand 5 to the right of the level icon, which is 15 in, and has no width for
+    // a user below the first level.
+    const QRectF nick = look::frameInWindow(app.item("upNick"));
+    EXPECT_TRUE(look::holds(
+        app, {look::frameOf("upPad", QRectF(0, pad, width, 70)), look::fillOf("upPad", panel),
+              look::placeOf("importVideo", QRectF(width - 44, 20 + 3, 30, 30)),
+              // The grid's squares, 20 below the bar and 8 in.
+              look::placeOf("importedVideo", QRectF(8, 64 + 20, (width - 32) / 3, (width - 32) / 3)),
+              look::placeOf("upNick", QRectF(15 + 5, pad + 15, nick.width(), 20)),
+              look::text("upNick", Qt::white, 14),
+              look::placeOf("upLevel",
+                            QRectF(15 + 5, pad + 35, look::frameInWindow(app.item("upLevel")).width(), 18)),
+              look::text("upLevel", look::over(Qt::white, 0.8, panel), 12),
+              look::text("今日上传视频0/2", look::over(Qt::white, 0.6, panel), 12),
+              look::placeOf("今日上传视频0/2",
+                            QRectF(nick.right() + 10, pad + 17,
+                                   look::frameInWindow(app.item("今日上传视频0/2")).width(), 17)),
+              look::text("上传", Qt::white, 14)}));
+    EXPECT_TRUE(look::holds(app, panelButton("upBtn", QPointF(width - 20 - 98, pad + 19))));
+}
+
+TEST_F(DrawnUploadForm, TheAgreementEndsInA50PointBarWithItsButton9Down)
+{
+    openForm(own("a.mp4", clip()));
+    ASSERT_SOON(app.shows("山野"));
+    app.tap("《上传须知》");
+    ASSERT_SOON(app.shows("上传须知") && !app.shows("webProgress"));
+    const qreal foot = app.window().height() - 50;
+    EXPECT_TRUE(look::holds(
+        app, {look::frameOf("agreementFoot", QRectF(0, foot, app.window().width(), 50)),
+              look::fills("the bar is rgb(51, 55, 93)", QRectF(4, foot + 4, 60, 40), QColor(51, 55, 93)),
+              look::blank("no line tops the bar", QRectF(0, foot, app.window().width(), 8)),
+              look::text("同意", Qt::white, 14)}));
+    EXPECT_TRUE(look::holds(app, panelButton("agree", QPointF(app.window().width() / 2.0 - 49, foot + 9))));
+}
+
+TEST_F(DrawnUploadForm, ItsFieldsSayWhatTheyWantInWhiteAtHalf)
+{
+    openForm(own("a.mp4", clip()));
+    ASSERT_SOON(app.shows("山野"));
+    const QString title = "为您的视频写个吸引人的标题吧（4-24个字）";
+    // Over the field's own ground, read at its left edge.
+    const QRectF field = look::frameInWindow(app.item("titleField"));
+    const QImage shown = app.grab();
+    const QColor ground = shown.pixelColor(
+        (QPointF(field.left() + 3, field.center().y()) * shown.devicePixelRatio()).toPoint());
+    EXPECT_TRUE(look::holds(app, {look::text(title, look::over(Qt::white, 0.5, ground), 13)}));
+}
+
+TEST_F(DrawnUploadForm, TheTagsStart15InAndFollowEachOther10Apart)
+{
+    openForm(own("a.mp4", clip()));
+    ASSERT_SOON(app.shows("山野"));
+    app.tap("formTag0");
+    app.screenshot("form-tags");
+    const QRectF first = look::frameInWindow(app.item("formTag0"));
+    const QRectF second = look::frameInWindow(app.item("formTag1"));
+    EXPECT_NEAR(first.left(), 15, 0.5);
+    EXPECT_NEAR(second.left(), first.right() + 10, 0.5);
+    // Left of its icon, which stands 12 in.
+    const auto ground = [](const QRectF &tag) { return QRectF(tag.left() + 3, tag.top() + 4, 7, 20); };
+    EXPECT_TRUE(look::holds(
+        app, {look::frameOf("formTag0", QRectF(first.topLeft(), QSizeF(first.width(), 28))),
+              look::corners("formTag0", 4),
+              look::fills("a chosen tag is rgb(81, 95, 236)", ground(first), QColor(81, 95, 236)),
+              look::fills("another is white at 10 %", ground(second), look::whiteOverBackground(0.1)),
+              look::text(app.item("formTag1")->property("text").toString(), Qt::white, 12)}));
 }
 
 TEST_F(Form, ChecksItsEntriesInOrder)

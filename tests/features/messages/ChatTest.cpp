@@ -150,6 +150,10 @@ TEST_F(Chat, APictureGrowsFromItsRowToTheWindowAndBackInHalfASecondEach)
     app.settle();
     QQuickItem *picture = app.item("chatPicture");
     const QRectF small = picture->mapRectToScene(QRectF({}, picture->size()));
+    // The middle of the picture, which stays the middle of the frame as it grows.
+    const QImage before = app.grab();
+    const QRgb middle = before.pixel((small.center() * before.devicePixelRatio()).toPoint());
+    ASSERT_GT(channelDifference(middle, qRgb(0, 0, 0)), 60) << "the picture is not black itself";
     const QRectF full({}, app.window().size());
     constexpr auto kFrame = 16ms;
     constexpr double kTime = 500;
@@ -168,6 +172,11 @@ TEST_F(Chat, APictureGrowsFromItsRowToTheWindowAndBackInHalfASecondEach)
                 const QImage shown = app.grab();
                 const QPoint inside = (box.topLeft() + QPointF(2, 2)).toPoint() * shown.devicePixelRatio();
                 EXPECT_LE(channelDifference(shown.pixel(inside), qRgb(0, 0, 0)), 8) << "its ground is black";
+                if (growing) {
+                    const QPoint centre = (box.center() * shown.devicePixelRatio()).toPoint();
+                    EXPECT_LE(channelDifference(shown.pixel(centre), middle), 24)
+                        << "the picture is in it from its first frame, at " << step * kFrame.count() << " ms";
+                }
             }
             clock.step(kFrame);
         }
@@ -177,6 +186,8 @@ TEST_F(Chat, APictureGrowsFromItsRowToTheWindowAndBackInHalfASecondEach)
             << testing::PrintToString(seen);
     };
     app.tap("chatPicture");
+    // The viewer may wait a moment for the picture at its size, but not for the clock.
+    ASSERT_SOON(!itemsNamed(app.window().contentItem(), "fullImageFrame").isEmpty());
     follow(true);
     for (int step = 0; step < 3; ++step)
         clock.step(kFrame);

@@ -72,6 +72,7 @@ TEST_F(MessageCentre, AConversationOpensItsChat)
     ASSERT_SOON(app.shows("下次进山，再拍给你看。") && app.shows("请输入(每次花费2金币)") && !app.showsHud());
     app.screenshot("chat");
     app.tap("chatPicture");
+    ASSERT_SOON(app.shows("fullImageFrame"));
     app.screenshot("chat-picture");
     app.press(Qt::Key_Escape);
     app.type("messageField", "期待！");
@@ -155,7 +156,10 @@ TEST_F(MessageCentre, AListThatCannotBeLoadedShowsNothingAndARefusedOneItsEmptyV
         QQuickItem *picture = app.item("errorPicture");
         EXPECT_EQ(picture->mapToScene({}).y(), 64 + 60); // 60 points below the bar.
         EXPECT_EQ(picture->size(), QSizeF(80, 80));
-        EXPECT_EQ(app.item(list.emptyText)->y(), 80 + 20);
+        // The text is in the middle of the 44 points that start 20 below the picture.
+        const QQuickItem *text = app.item(list.emptyText);
+        EXPECT_NEAR(text->y() + (text->height() - text->property("bottomPadding").toReal()) / 2, 80 + 20 + 22,
+                    1);
         EXPECT_FALSE(app.toasted("服务繁忙"));
         app.tap("back");
     }

@@ -27,8 +27,6 @@ public:
 
 signals:
     void changed();
-    /// A video has reached the service whole, and counts against the day's uploads.
-    void uploaded();
 
 private:
     void holdNewManager();

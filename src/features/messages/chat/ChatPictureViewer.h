@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/messages/chat/HMW_MsgPayload.h"
+#include "service/pictures/PictureLoader.h"
 #include "ui/navigation/QVX_BaseViewController.h"
 
 #include <QRectF>
@@ -26,6 +27,14 @@ public:
         , m_withHeader(withHeader)
         , m_firstFrame(firstFrame)
     {
+    }
+
+    /// What the viewer of `row` shows: the picked picture until the row has its address.
+    static PictureSource sourceOf(const HMW_MsgPayload &row, bool withHeader)
+    {
+        if (!row.imgData.isNull())
+            return row.imgData;
+        return RemotePicture{row.imgUrl, withHeader};
     }
 
     /// The picture shrinks back into its row for half a second: as long as its view's transitionTime.

@@ -9,6 +9,7 @@
 #include "ui/camera/PhotoCamera.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 namespace fenniq {
 
@@ -18,7 +19,10 @@ HMW_BuyChatController::HMW_BuyChatController(Context &context, route::Chat peer)
     , m_rows(context.services, m_peer.tagetId, m_peer.avatar)
     , m_socket(context.services, *this)
 {
-    connect(this, &QVX_BaseViewController::closed, this, [this] { m_socket.closeChatSocket(); });
+    connect(this, &QVX_BaseViewController::closed, this, [this] {
+        m_socket.closeChatSocket();
+        m_viewerPicture.reset(); // A picture tapped just before leaving opens no viewer over the page below.
+    });
 }
 
 void HMW_BuyChatController::viewDidLoad()
@@ -96,10 +100,27 @@ void HMW_BuyChatController::uploadChatImage(const QImage &image)
     });
 }
 
-void HMW_BuyChatController::actiontap(int row, const QRectF &frame)
+void HMW_BuyChatController::actiontap(int row, const QRectF &frame, const QSizeF &pixels)
 {
-    if (const HMW_MsgPayload *tapped = m_rows.at(row))
-        navigator().popup<ChatPictureViewer>(*tapped, m_rows.mayCarryHeader(*tapped), frame);
+    const HMW_MsgPayload *tapped = m_rows.at(row);
+    if (!tapped)
+        return;
+    // The viewer shows the picture from its first frame, so it opens once the picture is ready at the
+    // viewer's size; the bubble has already loaded it, and decoding it again takes a few milliseconds. A
+    // picture that takes longer does not hold the viewer up for more than two frames.
+    constexpr auto kLongestWait = std::chrono::milliseconds(32);
+    const int opening = ++m_viewerOpenings;
+    const bool withHeader = m_rows.mayCarryHeader(*tapped);
+    const auto open = [this, opening, row = *tapped, withHeader, frame] {
+        if (opening != m_viewerOpenings || !m_viewerPicture)
+            return;
+        m_viewerPicture.reset();
+        navigator().popup<ChatPictureViewer>(row, withHeader, frame);
+    };
+    const PictureShape shape{pixels.toSize(), Qt::KeepAspectRatio};
+    m_viewerPicture = services().pictures.load(ChatPictureViewer::sourceOf(*tapped, withHeader), shape,
+                                               [open](const DecodedPicture &) { open(); });
+    QTimer::singleShot(kLongestWait, this, open);
 }
 
 bool HMW_BuyChatController::checkConnection()

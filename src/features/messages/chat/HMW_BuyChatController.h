@@ -5,6 +5,7 @@
 #include "ui/navigation/QVX_BaseViewController.h"
 
 #include <QRectF>
+#include <QSizeF>
 
 namespace fenniq {
 
@@ -29,8 +30,9 @@ public:
 
     Q_INVOKABLE void sendText();
     Q_INVOKABLE void selectPic();
-    /// Shows the row's picture, which now lies at `frame` in the window, full screen.
-    Q_INVOKABLE void actiontap(int row, const QRectF &frame);
+    /// Shows the row's picture, which now lies at `frame` in the window, full screen. `pixels` is the
+    /// window's size in pixels, at which the viewer draws the picture.
+    Q_INVOKABLE void actiontap(int row, const QRectF &frame, const QSizeF &pixels);
 
     void receive(const QString &text) override;
 
@@ -60,6 +62,9 @@ private:
     qint64 m_lastSessionId = 0;
     PJProgressHUD::Hold m_connectingHud;
     HMW_WSUtil m_socket;
+    /// The picture that a viewer waits for, and which viewer that is.
+    PictureTicket m_viewerPicture;
+    int m_viewerOpenings = 0;
 };
 
 } // namespace fenniq

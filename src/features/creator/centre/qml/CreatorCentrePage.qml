@@ -10,8 +10,9 @@ Page {
     owner: controller
     title: "创作中心"
 
-    actions: Row {
-        rightPadding: Theme.gap
+    actions: BarCorner {
+        reach: 80
+        drop: 8
 
         UploadButton {
             onClicked: root.controller.goUp()

@@ -10,7 +10,9 @@ RowLayout {
     required property string avatar
     required property string income
 
-    width: ListView.view?.width ?? 0
+    objectName: "rankRow"
+    width: (ListView.view?.width ?? 0) - 2 * Theme.margin
+    x: Theme.margin
     height: 44
     spacing: Theme.gapSmall
 

@@ -20,9 +20,8 @@ Popup {
         // Shines through the dimming, where the page has its button.
         UploadButton {
             objectName: "guidedUpload"
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.margin
-            y: (Theme.navBarHeight + Theme.statusBarHeight - height) / 2
+            x: parent.width - 80
+            y: Theme.statusBarHeight + 8
             onClicked: root.controller.goUp()
         }
         Column {

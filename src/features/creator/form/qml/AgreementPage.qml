@@ -15,13 +15,19 @@ Page {
         height: foot.y
         controller: root.controller
     }
-    BottomBar {
+    Rectangle {
         id: foot
 
-        color: Qt.rgba(51 / 255, 55 / 255, 93 / 255, 1)
+        objectName: "agreementFoot"
+        y: parent.height - height
+        width: parent.width
+        height: 50 + Device.bottomInset
+        color: Theme.panel
 
         PanelButton {
-            anchors.horizontalCenter: parent.horizontalCenter
+            objectName: "agree"
+            x: parent.width / 2 - 49
+            y: 9
             text: "同意"
             onClicked: root.controller.ty()
         }

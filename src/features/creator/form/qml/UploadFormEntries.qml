@@ -79,6 +79,7 @@ ScrollColumn {
             width: parent.width
             fontSize: 13
             placeholder: "为您的视频写个吸引人的标题吧（4-24个字）"
+            placeholderColor: Qt.rgba(1, 1, 1, 0.5)
             text: root.entries.title
             onEdited: root.entries.title = text
         }
@@ -93,6 +94,7 @@ ScrollColumn {
             fontSize: 13
             icon: enabled ? "" : "locked"
             placeholder: root.entries.pricePlaceholder
+            placeholderColor: Qt.rgba(1, 1, 1, 0.5)
             text: root.entries.price
             input.maximumLength: 9
             input.inputMethodHints: QtConstants.ImhDigitsOnly
@@ -102,11 +104,19 @@ ScrollColumn {
             text: root.entries.priceHint
         }
     }
-    CaptionedCard {
-        caption: "视频标签"
-        note: root.entries.maxTagText
+    // The tags lie on the ground, 15 from the window's edge, each row as long as leaves 25 to its right.
+    Column {
+        x: 15 - root.padding
+        width: root.width - 40
+        spacing: Theme.gap
 
+        Caption {
+            width: parent.width
+            caption: "视频标签"
+            note: root.entries.maxTagText
+        }
         Flow {
+            objectName: "formTags"
             width: parent.width
             spacing: 10
 
@@ -118,12 +128,15 @@ ScrollColumn {
                     required property string title
                     required property bool chosen
 
+                    objectName: "formTag" + index
                     implicitHeight: 28
+                    padding: 12
                     radius: 4
                     selectedColor: Qt.rgba(81 / 255, 95 / 255, 236 / 255, 1)
                     selectedBorder: selectedColor
                     textColor: Theme.text
                     fontSize: 12
+                    fontWeight: Font.Medium
                     icon: "iocn_biaoqian.png"
                     text: title
                     selected: chosen

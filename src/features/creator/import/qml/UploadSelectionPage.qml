@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Fenniq.Ui
 import Fenniq.Creator
 
@@ -12,12 +11,20 @@ Page {
     owner: controller
     title: "上传视频"
 
-    actions: IconButton {
-        objectName: "importVideo"
-        icon: "faxian_tj.png"
-        color: Theme.text
-        text: "添加视频"
-        onClicked: root.controller.editAction()
+    actions: BarCorner {
+        reach: 44
+        drop: 3
+
+        IconButton {
+            objectName: "importVideo"
+            width: 30
+            height: 30
+            icon: "faxian_tj.png"
+            iconSize: 30
+            color: Theme.text
+            text: "添加视频"
+            onClicked: root.controller.editAction()
+        }
     }
 
     PagedGridView {
@@ -66,70 +73,87 @@ Page {
             }
         }
     }
-    BottomBar {
+    // The creator, the day's count and the picked size, with the button that goes on.
+    Rectangle {
         id: foot
 
-        color: Qt.rgba(51 / 255, 55 / 255, 93 / 255, 1)
+        objectName: "upPad"
+        y: parent.height - height
+        width: parent.width
+        height: 70 + Device.bottomInset
+        color: Theme.panel
 
-        RowLayout {
-            width: parent.width
-            visible: root.controller.importing
-            spacing: Theme.gap
+        Icon {
+            id: level
 
-            Label {
-                Layout.preferredWidth: 88
+            x: 15
+            y: 15
+            width: name !== "" ? 36 : 0
+            height: 36
+            name: root.controller.levelIcon
+            size: 36
+        }
+        Label {
+            id: nick
+
+            objectName: "upNick"
+            x: level.x + level.width + 5
+            y: level.y
+            width: Math.min(implicitWidth, 90)
+            height: 20
+            verticalAlignment: Text.AlignVCenter
+            text: root.controller.nick
+            maximumLineCount: 1
+            size: 14
+        }
+        Label {
+            objectName: "upLevel"
+            x: nick.x
+            y: nick.y + nick.height
+            width: Math.min(implicitWidth, 90)
+            height: 18
+            verticalAlignment: Text.AlignVCenter
+            text: root.controller.levelText
+            color: Qt.rgba(1, 1, 1, 0.8)
+            size: 12
+        }
+        Column {
+            x: nick.x + nick.width + 10
+            y: nick.y + 2
+            width: upload.x - x - Theme.gapSmall
+            spacing: 5
+
+            Detail {
+                visible: !root.controller.importing
+                text: root.controller.quotaText
+            }
+            Detail {
+                visible: !root.controller.importing
+                text: root.controller.sizeText
+            }
+            Detail {
+                visible: root.controller.importing
                 text: `正在导入 ${root.controller.importPercent}%`
-                color: Theme.textSecondary
-                size: Theme.fontSmall
             }
             ProgressBar {
-                Layout.fillWidth: true
+                width: parent.width
+                visible: root.controller.importing
                 value: root.controller.importPercent / 100
             }
         }
-        RowLayout {
-            width: parent.width
-            spacing: Theme.gapSmall
+        PanelButton {
+            id: upload
 
-            Icon {
-                visible: name !== ""
-                name: root.controller.levelIcon
-                size: 36
-            }
-            GridLayout {
-                Layout.fillWidth: true
-                columns: 2
-                rowSpacing: 0
-                columnSpacing: Theme.gap
-
-                Label {
-                    Layout.maximumWidth: 90
-                    text: root.controller.nick
-                    maximumLineCount: 1
-                    size: 14
-                }
-                Detail {
-                    text: root.controller.quotaText
-                }
-                Label {
-                    Layout.maximumWidth: 90
-                    text: root.controller.levelText
-                    color: Qt.rgba(1, 1, 1, 0.8)
-                    size: 12
-                }
-                Detail {
-                    text: root.controller.sizeText
-                }
-            }
-            PanelButton {
-                text: "上传"
-                onClicked: root.controller.goUpVC()
-            }
+            objectName: "upBtn"
+            x: parent.width - 20 - width
+            y: (parent.height - height) / 2
+            text: "上传"
+            onClicked: root.controller.goUpVC()
         }
     }
 
     component Detail: Label {
-        Layout.fillWidth: true
+        width: parent.width
         maximumLineCount: 1
         color: Qt.rgba(1, 1, 1, 0.6)
         size: 12

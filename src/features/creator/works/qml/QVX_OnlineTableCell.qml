@@ -93,11 +93,14 @@ Pressable {
             }
             RowLayout {
                 Rectangle {
+                    objectName: "statusBtn"
                     implicitWidth: status.width + Theme.margin
                     implicitHeight: 22
                     opacity: root.statusText ? 1 : 0
                     radius: height / 2
                     color: Qt.alpha(root.statusColor, 0.16)
+                    border.width: 1
+                    border.color: Qt.rgba(92 / 255, 106 / 255, 238 / 255, 1)
 
                     Label {
                         id: status

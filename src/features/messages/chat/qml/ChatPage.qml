@@ -7,6 +7,8 @@ Page {
     id: root
 
     required property HMW_BuyChatController controller
+    // The size of the picture viewer's picture, which fills the window.
+    readonly property size windowPixels: Qt.size(Window.width * Screen.devicePixelRatio, Window.height * Screen.devicePixelRatio)
 
     owner: controller
     title: controller.nickName
@@ -26,7 +28,7 @@ Page {
             required property int index
 
             width: list.width
-            onPictureClicked: frame => root.controller.actiontap(index, frame)
+            onPictureClicked: frame => root.controller.actiontap(index, frame, root.windowPixels)
         }
     }
     Rectangle {
@@ -39,8 +41,6 @@ Page {
         height: Theme.statusBarHeight > 20 ? 83 : 49
         color: Qt.rgba(1, 1, 1, 0.2)
 
-        Separator {
-        }
         VideoCommentView {
             id: input
 

@@ -17,7 +17,7 @@ Page {
         refreshable: false
         emptyTop: 60
         emptyPictureSize: 80
-        emptySpacing: 20
+        emptySpacing: 32
         emptyColor: Qt.rgba(1, 1, 1, 0.6)
         endText: ""
 
