@@ -85,10 +85,8 @@ TEST_F(Upload, GoesFromTheAlbumToAWorkThatPlays)
     EXPECT_EQ(QFile::permissions(documents("task.archiver")) & (QFile::ReadGroup | QFile::ReadOther), 0);
     service.faults().release();
     ASSERT_SOON(app.toasted(kSuccess) && workingFiles().isEmpty());
-    // The selection page beneath asked for the day's count once, when it was made.
-    app.settle();
-    EXPECT_EQ(service.count("/app/api/creator/today/video"), 1);
-    EXPECT_EQ(app.navigator().find<QVX_UpSelectController>()->quotaText(), "今日上传视频0/8");
+    // The selection page beneath counts the upload.
+    ASSERT_SOON(app.navigator().find<QVX_UpSelectController>()->quotaText() == "今日上传视频1/8");
 
     EXPECT_TRUE(mergedBytes() == bytes);
     EXPECT_TRUE(readFile(path) == bytes);

@@ -2,6 +2,7 @@
 
 #include "features/creator/form/QVX_UpSelDetailController.h"
 #include "features/creator/import/VideoImport.h"
+#include "features/creator/upload/QVX_ManagerHolder.h"
 #include "service/api/UploadPageApi.h"
 #include "service/models/Mapper.h"
 #include "ui/album/AlbumPicker.h"
@@ -59,8 +60,11 @@ QVX_UpSelectController::~QVX_UpSelectController()
 
 void QVX_UpSelectController::viewDidLoad()
 {
-    // Once, when the page is made: an upload that ends while it is open does not ask again.
     requestWithHud(UploadPageApi::UpDemond(), std::bind_front(&QVX_UpSelectController::takeQuota, this));
+    // The day's count moves with each upload that ends while the page is open, beneath the others or not.
+    connect(&context().shared<QVX_ManagerHolder>(), &QVX_ManagerHolder::uploaded, this, [this] {
+        request(UploadPageApi::UpDemond(), std::bind_front(&QVX_UpSelectController::takeQuota, this));
+    });
 }
 
 void QVX_UpSelectController::takeQuota(const Answer &answer)

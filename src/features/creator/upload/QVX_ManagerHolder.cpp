@@ -66,7 +66,11 @@ void QVX_ManagerHolder::holdNewManager()
     // Queued, as ending deletes the manager that is speaking.
     connect(
         manager, &QVX_KUploadManager::merged, manager,
-        [this] { end(ToastKind::Success, "上传成功，等待转码"); }, Qt::QueuedConnection);
+        [this] {
+            end(ToastKind::Success, "上传成功，等待转码");
+            emit uploaded();
+        },
+        Qt::QueuedConnection);
     connect(
         manager, &QVX_KUploadManager::splitFailed, manager,
         [this] { end(ToastKind::Error, "视频处理失败，请检查存储空间"); }, Qt::QueuedConnection);

@@ -27,6 +27,8 @@ public:
 
 signals:
     void changed();
+    /// A video has reached the service whole, and counts against the day's uploads.
+    void uploaded();
 
 private:
     void holdNewManager();
