@@ -16,23 +16,55 @@ const QColor kSheet(13, 22, 28);
 /// The feed cell, the pager and the empty feed as the window draws them.
 class DrawnFeedLook : public Watching {};
 
+/// The rows of the window, in points, where `item`'s own pixels lie: those that change when it is hidden.
+std::pair<qreal, qreal> inkRowsOf(Screen &screen, const QString &name)
+{
+    QQuickItem *item = screen.item(name);
+    const QImage with = screen.grab();
+    item->setVisible(false);
+    const QImage without = screen.grab();
+    item->setVisible(true);
+    const qreal ratio = with.devicePixelRatio();
+    const QRect area = QRectF(frameInWindow(item).topLeft() * ratio, frameInWindow(item).size() * ratio)
+                           .toAlignedRect()
+                           .intersected(with.rect());
+    int first = -1;
+    int last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return {first / ratio, (last + 1) / ratio};
+}
+
 TEST_F(DrawnFeedLook, TheHomeCellStacksItsItemsFromTheShareItemUpAboveTheSlider)
 {
     startWith({kTwentyCoins});
     ASSERT_TRUE(plays(kTwentyCoins));
     app.tap("videoTapArea");
-    // Above the tab bar and the slider's row, the share item's bottom is 101 points up.
+    // The share item's bottom is 84 points up.
     EXPECT_TRUE(holds(app, {
-                               placeOf("shareItem", {334, 693, 50, 50}),
-                               placeOf("commentItem", {334, 629, 50, 50}),
-                               placeOf("favorItem", {334, 565, 50, 50}),
-                               placeOf("seriesButton", {336.5, 485, 45, 45}),
-                               placeOf("actBtn", {334, 420, 50, 50}),
-                               placeOf("introLable", {12, 672, 282, 66}),
-                               placeOf("nameLable", {12, 622, 282, 25}),
-                               placeOf("adButton0", {12, 587, 282, 30}),
+                               placeOf("shareItem", {334, 710, 50, 50}),
+                               placeOf("commentItem", {334, 646, 50, 50}),
+                               placeOf("favorItem", {334, 582, 50, 50}),
+                               placeOf("seriesButton", {336.5, 502, 45, 45}),
+                               placeOf("actBtn", {334, 437, 50, 50}),
+                               placeOf("introLable", {12, 689, 282, 66}),
+                               placeOf("nameLable", {12, 639, 282, 25}),
+                               placeOf("adButton0", {12, 604, 282, 30}),
                                text("nameLable", Qt::white, 16, true),
                            }));
+    // "赚钱" hangs below the share item, over the end of the slider's row: its glyphs end above the length's.
+    ASSERT_SOON(!app.textOf("durationTime").isEmpty());
+    const auto [shareTop, shareBottom] = inkRowsOf(app, "shareItemTitle");
+    const auto [lengthTop, lengthBottom] = inkRowsOf(app, "durationTime");
+    EXPECT_GT(shareTop, 740);
+    EXPECT_LT(shareBottom, lengthTop)
+        << "赚钱 ends at " << shareBottom << ", the length begins at " << lengthTop;
+    EXPECT_LT(lengthBottom, 844 - 54) << "the length stands above the tab bar";
     app.screenshot("look-home-cell");
 }
 
