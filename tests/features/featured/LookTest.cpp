@@ -74,11 +74,34 @@ TEST_F(DrawnFeaturedLook, TheResultGridsTakeTheirColumnsAndTheirCellsTheirParts)
                                text("zanCountLab", Qt::white, 14),
                            }));
     app.screenshot("look-search-videos");
+}
 
+TEST_F(DrawnFeaturedLook, TheTagResultsStandTwoToARowAgainstTheTwoSides)
+{
+    search("的");
     app.tap("口味");
-    ASSERT_SOON(app.shows("tagTile"));
-    // Half the width less 12 points each, against the two sides.
-    EXPECT_TRUE(holds(app, {placeOf("tagTile", {0, 104, 183, 80})}));
+    ASSERT_SOON(app.count("tagTile") >= 3);
+    // Half the width less 12 points each, 8 apart from row to row.
+    const auto tile = [this](int index, QRectF frame) {
+        return Clause{"tile " + std::to_string(index) + " is at its place", "",
+                      [this, index, frame](const QImage &, QQuickItem *) -> testing::AssertionResult {
+                          const QRectF shown = frameInWindow(app.item("tagTile", index));
+                          const QRectF off(shown.topLeft() - frame.topLeft(), shown.size() - frame.size());
+                          if (std::max({std::abs(off.x()), std::abs(off.y()), std::abs(off.width()),
+                                        std::abs(off.height())})
+                              <= kPointTolerance)
+                              return testing::AssertionSuccess();
+                          return testing::AssertionFailure()
+                                 << "it lies at " << shown.x() << ", " << shown.y() << " " << shown.width()
+                                 << " x " << shown.height();
+                      }};
+    };
+    EXPECT_TRUE(holds(app, {
+                               tile(0, {0, 104, 183, 80}),
+                               tile(1, {207, 104, 183, 80}),
+                               tile(2, {0, 104 + 88, 183, 80}),
+                           }));
+    app.screenshot("look-search-tags");
 }
 
 TEST_F(DrawnFeaturedLook, EmptyResultsShowTheirOwnViews)
