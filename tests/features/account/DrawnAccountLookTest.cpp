@@ -19,6 +19,19 @@ const QColor kSlate(51, 72, 93);
 class DrawnAccountLook : public AccountJourney {
 protected:
     QString titleOf(qint64 video) { return service.world()->video(video)->title; }
+
+    /// The named text is centred on that point, within 2 points: for a title whose width is its text's.
+    look::Clause centredAt(const QString &name, QPointF centre)
+    {
+        return {"the middle of " + name.toStdString() + " is at its place", name,
+                [centre](const QImage &, QQuickItem *item) -> testing::AssertionResult {
+                    const QPointF shown = look::frameInWindow(item).center();
+                    if (std::abs(shown.x() - centre.x()) <= look::kPointTolerance
+                        && std::abs(shown.y() - centre.y()) <= look::kPointTolerance)
+                        return testing::AssertionSuccess();
+                    return testing::AssertionFailure() << "it is at " << shown.x() << ", " << shown.y();
+                }};
+    }
 };
 
 TEST_F(DrawnAccountLook, TheHeaderBannerEntriesShareBarAndStrip)
@@ -37,9 +50,19 @@ TEST_F(DrawnAccountLook, TheHeaderBannerEntriesShareBarAndStrip)
          look::frameOf("inviteLbl", {32, kShareTop + 370.0 * 60 / 355, 330, 20}),
          look::text("inviteLbl", QColor(255, 255, 226), 16), look::text("我的喜欢2", Qt::white, 16, true),
          look::text("我的口味", look::whiteOverBackground(0.5), 15),
-         look::colourAt("a tenth-white line 45 below the strip's top", {300, kStripTop + 45.5},
+         // The strip of 40 stands 10 down in its header: its titles 92 wide from 8 in, the selected one's
+         // line 33 by 4 under it, and a tenth-white line 45 below its top.
+         centredAt("我的喜欢2", {8 + 46, kStripTop + 10 + 17}),
+         centredAt("我的口味", {8 + 92 + 46, kStripTop + 10 + 17}),
+         centredAt("我的购买0", {8 + 184 + 46, kStripTop + 10 + 17}),
+         look::fills("the selected title's line", {54 - 12, kStripTop + 10 + 32.5, 24, 3}, Qt::white),
+         look::colourAt("the page's colour beyond the line's end", {54 + 18, kStripTop + 10 + 34},
+                        look::kBackground),
+         look::colourAt("the strip's top 10 points are the page's colour", {300, kStripTop + 5},
+                        look::kBackground),
+         look::colourAt("a tenth-white line 45 below the strip's top", {300, kStripTop + 10 + 45.5},
                         look::whiteOverBackground(0.1)),
-         look::colourAt("the strip stands on the page's colour", {300, kStripTop + 55}, look::kBackground)}));
+         look::colourAt("no line 10 higher", {300, kStripTop + 45.5}, look::kBackground)}));
     app.screenshot("look-account");
 }
 
