@@ -164,6 +164,17 @@ TEST_F(DrawnAccountLook, TheSettingsProfileAndNicknamePages)
                                                  {200, 64 + 20 + 40 + 5 + 0.5}, QColor(32, 29, 46)),
                                   look::text("30个自然日内可修改一次", look::whiteOverBackground(0.6), 14),
                                   look::frameOf("30个自然日内可修改一次", {0, 844 - 30, 390, 20})}));
+    // The nick's first glyph begins where the field does, 24 in.
+    const QImage shown = app.grab();
+    const qreal ratio = shown.devicePixelRatio();
+    int inked = -1;
+    for (int x = 0; x < int(100 * ratio) && inked < 0; ++x)
+        for (int y = int((64 + 20) * ratio); y < int((64 + 60) * ratio); ++y)
+            if (qGray(shown.pixel(x, y)) > 160) {
+                inked = x;
+                break;
+            }
+    EXPECT_NEAR(inked / ratio, 24, 2);
     app.screenshot("look-nickname");
 }
 
