@@ -178,6 +178,38 @@ TEST_F(DrawnAccountLook, TheSettingsProfileAndNicknamePages)
     app.screenshot("look-nickname");
 }
 
+TEST_F(DrawnAccountLook, TheAvatarCellsRoundTheirCornersBySix)
+{
+    openAccount();
+    app.tap("编辑资料");
+    app.tap("点击更换头像");
+    ASSERT_SOON(app.count("presetAvatar") >= 3);
+    // Squares of (390 - 32) / 3 from 8 in and 8 under the bar, 8 apart. A corner of 6 leaves the page's
+    // colour two pixels along each edge from the corner's point, where a corner of 3 would not; the VIP
+    // badge on the first cell takes the cell's corner.
+    const qreal side = (390 - 32) / 3.0;
+    std::vector<look::Clause> clauses{look::placeOf("ownPhoto", {8, 72, side, side})};
+    for (int index = 0; index < 3; ++index) {
+        const QRectF frame =
+            look::frameInWindow(index == 0 ? app.item("ownPhoto") : app.item("presetAvatar", index - 1));
+        const QPointF outside[] = {frame.topLeft() + QPointF(2.5, 0.5), frame.topLeft() + QPointF(0.5, 2.5),
+                                   frame.topRight() + QPointF(-2.5, 0.5),
+                                   frame.bottomLeft() + QPointF(0.5, -2.5)};
+        for (const QPointF point : outside)
+            clauses.push_back(look::colourAt("the page beyond a round corner", point, look::kBackground));
+        // A larger corner would leave the page's colour 5 along the edge too.
+        const QPointF within = frame.topLeft() + QPointF(5.5, 0.5);
+        clauses.push_back({"the cell reaches 5 along its top from the corner's point", "",
+                           [within](const QImage &shown, QQuickItem *) -> testing::AssertionResult {
+                               if (look::colourAt("", within, look::kBackground).check(shown, nullptr))
+                                   return testing::AssertionFailure() << "the page shows there";
+                               return testing::AssertionSuccess();
+                           }});
+    }
+    EXPECT_TRUE(look::holds(app, clauses));
+    app.screenshot("look-avatars");
+}
+
 TEST_F(DrawnAccountLook, TheFollowsBarAndEmptyView)
 {
     openAccount();
