@@ -41,9 +41,12 @@ TEST_F(DrawnLoginLook, TheTabsFormAndSupportRow)
          look::text("身份卡登录", QColor(153, 153, 153), 16),
          look::colourAt("the phone field's line is rgb(23, 23, 38)", {195, form + 70.5}, QColor(23, 23, 38)),
          look::frameOf("codeBtn", {28 + 390 - 56 - 80, form + 141 - 30, 80, 30}),
-         look::colourAt("the code button is rgb(213, 105, 95)", {28 + 390 - 56 - 80 + 8, form + 141 - 15},
-                        kCoral),
-         look::frameOf("loginBtn", {28, form + 180, 390 - 56, 44}),
+         look::colourAt("the code button is rgb(216, 216, 216) at 0.6",
+                        {28 + 390 - 56 - 80 + 8, form + 141 - 15},
+                        look::over(QColor(216, 216, 216), 0.6, look::kBackground)),
+         look::colourAt("the page beyond the code button's round corner",
+                        {28 + 390 - 56 - 80 + 1.5, form + 141 - 28.5}, look::kBackground),
+         look::text("获取验证码", Qt::white, 10), look::frameOf("loginBtn", {28, form + 180, 390 - 56, 44}),
          look::frameOf("kefu", {195 - 80, 844 - 40, 150, 30}), look::text("联系客服", kCoral, 14),
          look::text("无法登录？", Qt::white, 14)}));
     app.screenshot("look-login");
@@ -62,7 +65,14 @@ TEST_F(DrawnLoginLook, TheInviteCodePage)
     app.start();
     app.navigator().push(route::BindInviteCode{});
     ASSERT_SOON(app.shows("上级邀请码绑定说明"));
+    // The field's border of white at 0.18 runs along its four sides.
+    const QColor border = look::whiteOverBackground(0.18);
     EXPECT_TRUE(look::holds(app, {look::frameOf("inviteCodeTf", {25, 64 + 25, 390 - 50, 50}),
+                                  look::colourAt("the field's top border", {195, 64 + 25.5}, border),
+                                  look::colourAt("its bottom border", {195, 64 + 75 - 0.5}, border),
+                                  look::colourAt("its left border", {25.5, 64 + 50}, border),
+                                  look::colourAt("its right border", {365 - 0.5, 64 + 50}, border),
+                                  look::colourAt("the page within it", {195, 64 + 27.5}, look::kBackground),
                                   look::frameOf("saveBtn", {195 - 64, 64 + 25 + 50 + 250, 128, 36}),
                                   look::colourAt("the button is rgb(213, 105, 95)",
                                                  {195 - 64 + 20, 64 + 25 + 50 + 250 + 18}, kCoral),
