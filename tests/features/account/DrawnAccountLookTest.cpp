@@ -83,6 +83,29 @@ TEST_F(DrawnAccountLook, ALikedVideoIsACoverOnBlackWithItsCount)
     app.screenshot("look-account-liked");
 }
 
+TEST_F(DrawnAccountLook, TheFlavourShelvesUnderTheStrip)
+{
+    service.world()->me().tags = {1};
+    openAccount();
+    ASSERT_SOON(app.shows("我的口味"));
+    app.tap("我的口味");
+    ASSERT_SOON(app.shows("更多"));
+    app.dragFrom({195, 600}, {0, -700});
+    // 30 under the strip pinned under the bar: the title 10 in, "更多" 50 wide at the right end, and the
+    // tiles (W - 60) / 3 wide, 15 in and 10 apart, 40 down.
+    constexpr qreal shelf = 56 + 60 + 30;
+    constexpr qreal tile = (390 - 60) / 3.0;
+    EXPECT_TRUE(look::holds(
+        app,
+        {centredAt("更多", {390 - 25, shelf + 20}), look::text("更多", QColor(153, 153, 153), 14),
+         look::text("山野", Qt::white, 14), look::placeOf("山野", {10, shelf + 10, 120, 20}),
+         look::colourAt("the page left of the first tile", {12, shelf + 40 + tile / 2}, look::kBackground),
+         look::colourAt("the page between the first two tiles", {15 + tile + 5, shelf + 40 + tile / 2},
+                        look::kBackground),
+         look::colourAt("the page above the tiles", {15 + tile / 2, shelf + 38}, look::kBackground)}));
+    app.screenshot("look-account-shelves");
+}
+
 TEST_F(DrawnAccountLook, AnEmptyListShowsItsBlockAndButton)
 {
     openAccount();
