@@ -127,6 +127,14 @@ TEST_F(DrawnAccountLook, TheMoreTagsCells)
     service.world()->me().tags = {1};
     openAccount();
     app.tap("口味管理");
+    // "更多" in the 18-point font ends 10 in from the bar's right edge, level with the title; the tip is 20
+    // above the foot of the screen, behind the clear list.
+    ASSERT_SOON(app.shows("目前最多只能收藏6种口味"));
+    EXPECT_TRUE(
+        look::holds(app, {centredAt("更多", {390 - 10 - 20, 20 + 22}), look::text("更多", Qt::white, 18),
+                          look::placeOf("目前最多只能收藏6种口味", {0, 844 - 20, 390, 15}),
+                          look::text("目前最多只能收藏6种口味", look::whiteOverBackground(0.8), 12)}));
+    app.screenshot("look-my-tags");
     app.tap("更多");
     ASSERT_SOON(app.shows("collect森林"));
     // The first cell is 8 in; its button is centred under the cover, 10 below it.
@@ -152,12 +160,13 @@ TEST_F(DrawnAccountLook, TheTagDetailHeader)
     ASSERT_SOON(app.showsTextContaining("视频 "));
     // Under a bar of 20 + 36 points.
     const QRectF button(390 - 108, 56 + 10, 100, 40);
-    EXPECT_TRUE(
-        look::holds(app, {look::frameOf("collect", button),
-                          look::colourAt("a collected tag's button is rgb(53, 188, 203)",
-                                         button.topLeft() + QPointF(20, 20), kTeal),
-                          look::corners("collect", 20), look::frameOf("简介", {18, 56 + 44, 390 - 40, 20}),
-                          look::frameOf("tagName", {16, 56 + 16, 120, 20})}));
+    EXPECT_TRUE(look::holds(
+        app, {look::frameOf("collect", button),
+              look::colourAt("a collected tag's button is rgb(53, 188, 203)",
+                             button.topLeft() + QPointF(20, 20), kTeal),
+              look::corners("collect", 20), look::frameOf("简介", {18, 56 + 44, 390 - 40, 20}),
+              look::frameOf("tagName", {16, 56 + 16, 120, 20}), look::text("tagName", Qt::white, 18),
+              look::text("简介", Qt::white, 14), look::text("videoCount", Qt::white, 15)}));
     app.screenshot("look-tag-detail");
 }
 
@@ -231,6 +240,19 @@ TEST_F(DrawnAccountLook, TheAvatarCellsRoundTheirCornersBySix)
     }
     EXPECT_TRUE(look::holds(app, clauses));
     app.screenshot("look-avatars");
+}
+
+TEST_F(DrawnAccountLook, TheLevelCard)
+{
+    openAccount();
+    app.tap("等级中心");
+    ASSERT_SOON(app.shows("levelCard"));
+    // W - 30 wide and 100 high, from rgb(254, 227, 170) to rgb(254, 166, 0) from left to right.
+    const QRectF card = look::frameInWindow(app.item("levelCard"));
+    EXPECT_TRUE(look::holds(app, {look::placeOf("levelCard", {15, card.y(), 390 - 30, 100}),
+                                  look::gradient("the card's gradient", {15 + 10, card.y() + 4, 360 - 20, 2},
+                                                 QColor(254, 227, 170), QColor(254, 166, 0))}));
+    app.screenshot("look-level");
 }
 
 TEST_F(DrawnAccountLook, TheFollowsBarAndEmptyView)
