@@ -56,7 +56,10 @@ TEST_F(DrawnLoginLook, TheTabsFormAndSupportRow)
     EXPECT_TRUE(look::holds(
         app, {look::frameOf("scanSquare", {(390 - square) / 2, (844 - square) / 2, square, square}),
               look::colourAt("around the square the page's own colour", {20, 844 / 2.0}, look::kBackground),
-              look::frameOf("albumBtn", {390 - 50, 64 - 34.5, 40, 25})}));
+              look::frameOf("albumBtn", {390 - 50, 64 - 34.5, 40, 25}),
+              // The hint as wide as the square, an eighth of the width in and 30 below the square.
+              look::placeOf("scanHint", {390 / 8.0, 844 / 2.0 + square / 2 + 30, square, 80}),
+              look::text("scanHint", Qt::white, 14)}));
     app.screenshot("look-login-by-card");
 }
 
@@ -76,7 +79,9 @@ TEST_F(DrawnLoginLook, TheInviteCodePage)
                                   look::frameOf("saveBtn", {195 - 64, 64 + 25 + 50 + 250, 128, 36}),
                                   look::colourAt("the button is rgb(213, 105, 95)",
                                                  {195 - 64 + 20, 64 + 25 + 50 + 250 + 18}, kCoral),
-                                  look::corners("saveBtn", 18)}));
+                                  look::corners("saveBtn", 18), look::text("确认", Qt::white, 16),
+                                  look::placeOf("上级邀请码绑定说明", {30, 64 + 25 + 50 + 24, 200, 20}),
+                                  look::text("上级邀请码绑定说明", look::whiteOverBackground(0.6), 14)}));
     app.screenshot("look-invite-code");
 }
 
@@ -102,6 +107,26 @@ TEST_F(DrawnLoginLook, TheScannerDimsOnlyBelowItsBar)
                                                  QColor(0, 167, 231)),
                                   look::text("相册", Qt::white, 18)}));
     app.screenshot("look-scanner");
+}
+
+TEST_F(DrawnLoginLook, TheIdentityCardsButtons)
+{
+    app.start();
+    app.navigator().alert<QVX_IDCardAlert>();
+    ASSERT_SOON(app.shows("bgbtn1"));
+    app.settle();
+    // Each 120 by 40 on a gradient from rgb(213, 105, 95) to rgb(53, 188, 203) from left to right.
+    const QColor coral(213, 105, 95);
+    const QColor teal(53, 188, 203);
+    std::vector<look::Clause> clauses;
+    for (const char *name : {"bgbtn1", "bgbtn2"}) {
+        const QRectF frame = look::frameInWindow(app.item(name));
+        clauses.push_back(look::placeOf(name, {frame.x(), frame.y(), 120, 40}));
+        clauses.push_back(
+            look::gradient(std::string(name) + "'s ground", {frame.x(), frame.y() + 2, 120, 3}, coral, teal));
+    }
+    EXPECT_TRUE(look::holds(app, clauses));
+    app.screenshot("look-identity-card");
 }
 
 // Frame by frame in the software scene graph, where the test drives the animations itself.
