@@ -133,6 +133,22 @@ TEST_F(DrawnCommentsLook, TheSheetItsInputBarAndItsQuotaBannerStandWhereTheirLay
     app.screenshot("look-comments-limit");
 }
 
+TEST_F(DrawnCommentsLook, AnEmptyListShowsItsTextUnderItsPicture)
+{
+    service.world()->video(kFirst)->comments.clear();
+    startWith({kFirst});
+    ASSERT_TRUE(plays(kFirst));
+    app.tap("commentItem");
+    ASSERT_SOON(app.shows("暂无评论，留下自己的印记吧"));
+    // 70 down in the list, 110 left of the middle; the text 112 below the picture's top.
+    EXPECT_TRUE(
+        holds(app, {
+                       placeOf("暂无评论，留下自己的印记吧", {195 - 110 + 35, 0.3 * 844 + 70 + 112, 150, 44}),
+                       text("暂无评论，留下自己的印记吧", over(Qt::white, 0.6, kSheet), 14),
+                   }));
+    app.screenshot("look-comments-empty");
+}
+
 /// A page of one colour, against which the sheet stands out.
 class BlankPage : public QVX_BaseViewController {
 public:
