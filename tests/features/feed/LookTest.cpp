@@ -100,6 +100,23 @@ TEST_F(DrawnFeedLook, AnEmptyFollowFeedShowsItsTextAndItsCoralButton)
     app.screenshot("look-follow-empty");
 }
 
+TEST_F(DrawnFeedLook, TheCoinAlertSetsThePriceInGoldBetweenWhiteTexts)
+{
+    service.world()->newcomer.coins = 20;
+    startWith({kTwentyCoins});
+    ASSERT_TRUE(plays(kTwentyCoins));
+    seekTo(12);
+    ASSERT_SOON(app.shows("确认支付"));
+    const QString summary = "该视频由【" + service.world()->account(video(kTwentyCoins).authorCode)->nick
+                            + "】上传，您最终购买价格为";
+    EXPECT_TRUE(holds(app, {
+                               text(summary, Qt::white, 14),
+                               text("20", QColor(255, 181, 40), 32),
+                               text("金币    ", Qt::white, 16),
+                           }));
+    app.screenshot("look-coin-alert");
+}
+
 /// The comments sheet: the lower seven tenths of the screen and its title bar 50 points above them.
 class DrawnCommentsLook : public Watching {};
 
