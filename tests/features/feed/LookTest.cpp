@@ -54,8 +54,12 @@ TEST_F(DrawnFeedLook, TheHomeCellStacksItsItemsFromTheShareItemUpAboveTheSlider)
                                placeOf("actBtn", {334, 437, 50, 50}),
                                placeOf("introLable", {12, 689, 282, 66}),
                                placeOf("nameLable", {12, 639, 282, 25}),
-                               placeOf("adButton0", {12, 604, 282, 30}),
+                               placeOf("adButton0", {12, 604, 390 - 100, 30}),
                                text("nameLable", Qt::white, 16, true),
+                               // Under the status bar, the recommend feed's button underlined 10 in from each
+                               // side by a white line 4 high, touching the button's foot.
+                               placeOf("reconmentBtn", {195 + 28, 20, 56, 36}),
+                               fills("the underline", {195 + 28 + 12, 20 + 36 + 1, 56 - 24, 2}, Qt::white),
                            }));
     // "赚钱" hangs below the share item, over the end of the slider's row: its glyphs end above the length's.
     ASSERT_SOON(!app.textOf("durationTime").isEmpty());
