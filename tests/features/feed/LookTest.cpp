@@ -48,6 +48,8 @@ TEST_F(DrawnFeedLook, TheHomeCellStacksItsItemsFromTheShareItemUpAboveTheSlider)
     // The share item's bottom is 84 points up.
     EXPECT_TRUE(holds(app, {
                                placeOf("shareItem", {334, 710, 50, 50}),
+                               placeOf("shareItemTitle", {334 - 5, 710 + 36.5, 60, 20}),
+                               text("shareItemTitle", Qt::white, 12),
                                placeOf("commentItem", {334, 646, 50, 50}),
                                placeOf("favorItem", {334, 582, 50, 50}),
                                placeOf("seriesButton", {336.5, 502, 45, 45}),
