@@ -77,6 +77,8 @@ TEST_F(DrawnFeaturedLook, TheResultGridsTakeTheirColumnsAndTheirCellsTheirParts)
                        colourAt("the page at the tile's round corner", {10.5, 104.5}, kBackground),
                        placeOf("avatarImage", {17, 104 + 240 - 38, 30, 30}),
                        text("zanCountLab", Qt::white, 14),
+                       text("titleLab", Qt::white, 13),
+                       text("nickNameLab", Qt::white, 11),
                    }));
     app.screenshot("look-search-videos");
 }
