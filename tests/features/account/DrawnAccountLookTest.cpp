@@ -115,10 +115,12 @@ TEST_F(DrawnAccountLook, AnEmptyListShowsItsBlockAndButton)
     const QPointF block(195 - 110, 56 + 60 + 40);
     const QRectF button(block.x() + 46, block.y() + 160, 128, 36);
     EXPECT_TRUE(look::holds(
-        app, {look::frameOf("emptyAction", button),
-              look::colourAt("the button is rgb(213, 105, 95)", button.topLeft() + QPointF(20, 18), kCoral),
-              look::corners("emptyAction", 18),
-              look::text("暂无喜欢的视频，去点击喜欢视频吧", look::whiteOverBackground(0.4), 14)}));
+        app,
+        {look::frameOf("emptyAction", button),
+         look::colourAt("the button is rgb(213, 105, 95)", button.topLeft() + QPointF(20, 18), kCoral),
+         look::corners("emptyAction", 18),
+         look::text("暂无喜欢的视频，去点击喜欢视频吧", look::whiteOverBackground(0.4), 14),
+         look::placeOf("暂无喜欢的视频，去点击喜欢视频吧", {block.x() + 35, block.y() + 112, 150, 44})}));
     app.screenshot("look-account-empty");
 }
 
