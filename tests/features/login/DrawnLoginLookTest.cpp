@@ -85,6 +85,21 @@ TEST_F(DrawnLoginLook, TheInviteCodePage)
     app.screenshot("look-invite-code");
 }
 
+TEST_F(DrawnLoginLook, TheBindPhoneFormRightUnderTheBar)
+{
+    app.start();
+    app.navigator().push(route::BindPhone{});
+    ASSERT_SOON(app.shows("获取验证码"));
+    // The form's 320 points start at the bar's foot, 64 down.
+    constexpr qreal form = 64;
+    EXPECT_TRUE(look::holds(app, {look::colourAt("the phone field's line is rgb(23, 23, 38)",
+                                                 {195, form + 70.5}, QColor(23, 23, 38)),
+                                  look::frameOf("codeBtn", {28 + 390 - 56 - 80, form + 141 - 30, 80, 30}),
+                                  look::frameOf("loginBtn", {28, form + 180, 390 - 56, 44}),
+                                  look::blank("no line under the bar", {0, 62, 390, 4})}));
+    app.screenshot("look-bind-phone");
+}
+
 TEST_F(DrawnLoginLook, TheScannerDimsOnlyBelowItsBar)
 {
     app.start();
