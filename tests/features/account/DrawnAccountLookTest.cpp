@@ -222,7 +222,9 @@ TEST_F(DrawnAccountLook, TheAvatarCellsRoundTheirCornersBySix)
     // colour two pixels along each edge from the corner's point, where a corner of 3 would not; the VIP
     // badge on the first cell takes the cell's corner.
     const qreal side = (390 - 32) / 3.0;
-    std::vector<look::Clause> clauses{look::placeOf("ownPhoto", {8, 72, side, side})};
+    std::vector<look::Clause> clauses{look::placeOf("ownPhoto", {8, 72, side, side}),
+                                      look::placeOf("save", {390 - 90, 20 + 3, 80, 30}),
+                                      look::text("保存", Qt::white, 18)};
     for (int index = 0; index < 3; ++index) {
         const QRectF frame =
             look::frameInWindow(index == 0 ? app.item("ownPhoto") : app.item("presetAvatar", index - 1));
