@@ -114,13 +114,14 @@ TEST_F(DrawnLoginLook, TheScannerDimsOnlyBelowItsBar)
     const auto halved = [](const QColor &colour) {
         return QColor(qRound(colour.red() * 0.5), qRound(colour.green() * 0.5), qRound(colour.blue() * 0.5));
     };
-    EXPECT_TRUE(look::holds(app, {look::colourAt("outside the square the picture is dimmed with black at 0.5",
-                                                 {195, top - 20}, halved(inSquare)),
-                                  look::colourAt("the bar is not dimmed", {150, 10}, inBar),
-                                  look::colourAt("the outline is white", {60.5, top + 135}, Qt::white),
-                                  look::colourAt("a corner mark is rgb(0, 167, 231)", {60 - 2 + 10, top - 2},
-                                                 QColor(0, 167, 231)),
-                                  look::text("相册", Qt::white, 18)}));
+    EXPECT_TRUE(look::holds(
+        app,
+        {look::colourAt("outside the square the picture is dimmed with black at 0.5", {195, top - 20},
+                        halved(inSquare)),
+         look::colourAt("the bar is not dimmed", {150, 10}, inBar),
+         look::colourAt("the outline is white", {60.5, top + 135}, Qt::white),
+         look::colourAt("a corner mark is rgb(0, 167, 231)", {60 - 2 + 10, top - 2}, QColor(0, 167, 231)),
+         look::text("相册", Qt::white, 18), look::placeOf("albumBtn", {390 - 90, 20 + 3, 80, 30})}));
     app.screenshot("look-scanner");
 }
 
