@@ -23,6 +23,7 @@ Item {
     Label {
         id: length
 
+        objectName: "durationTime"
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter

@@ -10,6 +10,8 @@ Rectangle {
     property color placeholderColor: Theme.textMuted
     property string icon
     property int fontSize: 15
+    // Between the left edge and the text, where there is no icon.
+    property real textInset: 14
     // For what is seldom needed: maximumLength, validator, inputMethodHints, readOnly.
     readonly property alias input: field
     default property alias trailing: slot.data
@@ -44,7 +46,7 @@ Rectangle {
         id: field
 
         anchors.fill: parent
-        anchors.leftMargin: root.icon ? glyph.x + glyph.width + Theme.gapSmall : 14
+        anchors.leftMargin: root.icon ? glyph.x + glyph.width + Theme.gapSmall : root.textInset
         anchors.rightMargin: Math.max(14, slot.width + Theme.gap)
         verticalAlignment: TextInput.AlignVCenter
         clip: true

@@ -66,19 +66,49 @@ TEST_F(DrawnFeaturedLook, TheResultGridsTakeTheirColumnsAndTheirCellsTheirParts)
     search("山");
     ASSERT_SOON(app.shows("videoTile"));
     // Two columns of 180 points, 10 in from the sides, under the 40-point strip.
-    EXPECT_TRUE(holds(app, {
-                               placeOf("titles", {0, 64, 390, 40}),
-                               placeOf("videoTile", {10, 104, 180, 240}),
-                               colourAt("the page at the tile's round corner", {10.5, 104.5}, kBackground),
-                               placeOf("avatarImage", {17, 104 + 240 - 38, 30, 30}),
-                               text("zanCountLab", Qt::white, 14),
-                           }));
+    EXPECT_TRUE(
+        holds(app, {
+                       placeOf("titles", {0, 64, 390, 40}),
+                       text("视频", Qt::white, 16, true),
+                       text("口味", QColor(153, 153, 153), 15),
+                       // The selected title's line, 33 by 6 and white, under the middle of its third.
+                       fills("the selected title's line", {8 + 374 / 6.0 - 12, 64 + 33, 24, 4}, Qt::white),
+                       placeOf("videoTile", {10, 104, 180, 240}),
+                       colourAt("the page at the tile's round corner", {10.5, 104.5}, kBackground),
+                       placeOf("avatarImage", {17, 104 + 240 - 38, 30, 30}),
+                       text("zanCountLab", Qt::white, 14),
+                       text("titleLab", Qt::white, 13),
+                       text("nickNameLab", Qt::white, 11),
+                   }));
     app.screenshot("look-search-videos");
+}
 
+TEST_F(DrawnFeaturedLook, TheTagResultsStandTwoToARowAgainstTheTwoSides)
+{
+    search("的");
     app.tap("口味");
-    ASSERT_SOON(app.shows("tagTile"));
-    // Half the width less 12 points each, against the two sides.
-    EXPECT_TRUE(holds(app, {placeOf("tagTile", {0, 104, 183, 80})}));
+    ASSERT_SOON(app.count("tagTile") >= 3);
+    // Half the width less 12 points each, 8 apart from row to row.
+    const auto tile = [this](int index, QRectF frame) {
+        return Clause{"tile " + std::to_string(index) + " is at its place", "",
+                      [this, index, frame](const QImage &, QQuickItem *) -> testing::AssertionResult {
+                          const QRectF shown = frameInWindow(app.item("tagTile", index));
+                          const QRectF off(shown.topLeft() - frame.topLeft(), shown.size() - frame.size());
+                          if (std::max({std::abs(off.x()), std::abs(off.y()), std::abs(off.width()),
+                                        std::abs(off.height())})
+                              <= kPointTolerance)
+                              return testing::AssertionSuccess();
+                          return testing::AssertionFailure()
+                                 << "it lies at " << shown.x() << ", " << shown.y() << " " << shown.width()
+                                 << " x " << shown.height();
+                      }};
+    };
+    EXPECT_TRUE(holds(app, {
+                               tile(0, {0, 104, 183, 80}),
+                               tile(1, {207, 104, 183, 80}),
+                               tile(2, {0, 104 + 88, 183, 80}),
+                           }));
+    app.screenshot("look-search-tags");
 }
 
 TEST_F(DrawnFeaturedLook, EmptyResultsShowTheirOwnViews)
@@ -93,6 +123,12 @@ TEST_F(DrawnFeaturedLook, EmptyResultsShowTheirOwnViews)
     ASSERT_SOON(app.shows("没有发现相关口味，搜搜别的吧"));
     EXPECT_TRUE(holds(app, {placeOf("没有发现相关口味，搜搜别的吧", {120, 104 + 170 + 112, 150, 44})}));
     app.screenshot("look-search-tags-empty");
+    app.tap("用户");
+    ASSERT_SOON(app.shows("暂无相关主播，搜搜别的吧"));
+    EXPECT_TRUE(holds(app, {
+                               placeOf("暂无相关主播，搜搜别的吧", {120, 104 + 60 + 100, 150, 44}),
+                               text("暂无相关主播，搜搜别的吧", whiteOverBackground(0.6), 14),
+                           }));
 }
 
 } // namespace

@@ -171,6 +171,24 @@ TEST_F(Search, VideosComeOnlyInsideAnObjectAndABareArrayLeavesTheViewAsItWas)
     EXPECT_FALSE(app.shows("数组里的"));
 }
 
+TEST_F(Search, TagsComeOnlyInsideAnObjectAndABareArrayLeavesTheViewAsItWas)
+{
+    service.faults().once(kTags, Fault::data(QJsonArray{}));
+    open();
+    searchFor("山");
+    app.tap("口味");
+    ASSERT_SOON(hits(1).state() == PagedListBase::Refused);
+    EXPECT_FALSE(app.shows("没有发现相关口味，搜搜别的吧"));
+
+    hits(1).refresh();
+    ASSERT_SOON(app.shows("山野"));
+    service.faults().once(kTags, Fault::data(QJsonArray{QJsonObject{{"id", 99}, {"title", "数组里的"}}}));
+    hits(1).refresh();
+    ASSERT_SOON(hits(1).state() == PagedListBase::Refused);
+    EXPECT_EQ(hits(1).count(), 1);
+    EXPECT_FALSE(app.shows("数组里的"));
+}
+
 /// The share of the samples of `band` in `before` that `after` draws otherwise, `dy` rows further down.
 double missesIn(const QImage &before, const QImage &after, QRect band, int dy = 0)
 {

@@ -16,23 +16,61 @@ const QColor kSheet(13, 22, 28);
 /// The feed cell, the pager and the empty feed as the window draws them.
 class DrawnFeedLook : public Watching {};
 
+/// The rows of the window, in points, where `item`'s own pixels lie: those that change when it is hidden.
+std::pair<qreal, qreal> inkRowsOf(Screen &screen, const QString &name)
+{
+    QQuickItem *item = screen.item(name);
+    const QImage with = screen.grab();
+    item->setVisible(false);
+    const QImage without = screen.grab();
+    item->setVisible(true);
+    const qreal ratio = with.devicePixelRatio();
+    const QRect area = QRectF(frameInWindow(item).topLeft() * ratio, frameInWindow(item).size() * ratio)
+                           .toAlignedRect()
+                           .intersected(with.rect());
+    int first = -1;
+    int last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return {first / ratio, (last + 1) / ratio};
+}
+
 TEST_F(DrawnFeedLook, TheHomeCellStacksItsItemsFromTheShareItemUpAboveTheSlider)
 {
     startWith({kTwentyCoins});
     ASSERT_TRUE(plays(kTwentyCoins));
     app.tap("videoTapArea");
-    // Above the tab bar and the slider's row, the share item's bottom is 101 points up.
+    // The share item's bottom is 84 points up.
     EXPECT_TRUE(holds(app, {
-                               placeOf("shareItem", {334, 693, 50, 50}),
-                               placeOf("commentItem", {334, 629, 50, 50}),
-                               placeOf("favorItem", {334, 565, 50, 50}),
-                               placeOf("seriesButton", {336.5, 485, 45, 45}),
-                               placeOf("actBtn", {334, 420, 50, 50}),
-                               placeOf("introLable", {12, 672, 282, 66}),
-                               placeOf("nameLable", {12, 622, 282, 25}),
-                               placeOf("adButton0", {12, 587, 282, 30}),
+                               placeOf("shareItem", {334, 710, 50, 50}),
+                               placeOf("shareItemTitle", {334 - 5, 710 + 36.5, 60, 20}),
+                               text("shareItemTitle", Qt::white, 12),
+                               placeOf("commentItem", {334, 646, 50, 50}),
+                               placeOf("favorItem", {334, 582, 50, 50}),
+                               placeOf("seriesButton", {336.5, 502, 45, 45}),
+                               placeOf("actBtn", {334, 437, 50, 50}),
+                               placeOf("introLable", {12, 689, 282, 66}),
+                               placeOf("nameLable", {12, 639, 282, 25}),
+                               placeOf("adButton0", {12, 604, 390 - 100, 30}),
                                text("nameLable", Qt::white, 16, true),
+                               // Under the status bar, the recommend feed's button underlined 10 in from each
+                               // side by a white line 4 high, touching the button's foot.
+                               placeOf("reconmentBtn", {195 + 28, 20, 56, 36}),
+                               fills("the underline", {195 + 28 + 12, 20 + 36 + 1, 56 - 24, 2}, Qt::white),
                            }));
+    // "赚钱" hangs below the share item, over the end of the slider's row: its glyphs end above the length's.
+    ASSERT_SOON(!app.textOf("durationTime").isEmpty());
+    const auto [shareTop, shareBottom] = inkRowsOf(app, "shareItemTitle");
+    const auto [lengthTop, lengthBottom] = inkRowsOf(app, "durationTime");
+    EXPECT_GT(shareTop, 740);
+    EXPECT_LT(shareBottom, lengthTop)
+        << "赚钱 ends at " << shareBottom << ", the length begins at " << lengthTop;
+    EXPECT_LT(lengthBottom, 844 - 54) << "the length stands above the tab bar";
     app.screenshot("look-home-cell");
 }
 
@@ -68,6 +106,23 @@ TEST_F(DrawnFeedLook, AnEmptyFollowFeedShowsItsTextAndItsCoralButton)
     app.screenshot("look-follow-empty");
 }
 
+TEST_F(DrawnFeedLook, TheCoinAlertSetsThePriceInGoldBetweenWhiteTexts)
+{
+    service.world()->newcomer.coins = 20;
+    startWith({kTwentyCoins});
+    ASSERT_TRUE(plays(kTwentyCoins));
+    seekTo(12);
+    ASSERT_SOON(app.shows("确认支付"));
+    const QString summary = "该视频由【" + service.world()->account(video(kTwentyCoins).authorCode)->nick
+                            + "】上传，您最终购买价格为";
+    EXPECT_TRUE(holds(app, {
+                               text(summary, Qt::white, 14),
+                               text("20", QColor(255, 181, 40), 32),
+                               text("金币    ", Qt::white, 16),
+                           }));
+    app.screenshot("look-coin-alert");
+}
+
 /// The comments sheet: the lower seven tenths of the screen and its title bar 50 points above them.
 class DrawnCommentsLook : public Watching {};
 
@@ -99,6 +154,22 @@ TEST_F(DrawnCommentsLook, TheSheetItsInputBarAndItsQuotaBannerStandWhereTheirLay
                                corners("vipBtn", 20),
                            }));
     app.screenshot("look-comments-limit");
+}
+
+TEST_F(DrawnCommentsLook, AnEmptyListShowsItsTextUnderItsPicture)
+{
+    service.world()->video(kFirst)->comments.clear();
+    startWith({kFirst});
+    ASSERT_TRUE(plays(kFirst));
+    app.tap("commentItem");
+    ASSERT_SOON(app.shows("暂无评论，留下自己的印记吧"));
+    // 70 down in the list, 110 left of the middle; the text 112 below the picture's top.
+    EXPECT_TRUE(
+        holds(app, {
+                       placeOf("暂无评论，留下自己的印记吧", {195 - 110 + 35, 0.3 * 844 + 70 + 112, 150, 44}),
+                       text("暂无评论，留下自己的印记吧", over(Qt::white, 0.6, kSheet), 14),
+                   }));
+    app.screenshot("look-comments-empty");
 }
 
 /// A page of one colour, against which the sheet stands out.

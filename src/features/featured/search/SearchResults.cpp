@@ -68,7 +68,11 @@ void QVX_SearchVideoController::openHit(int row)
 
 QVX_SearchKWController::QVX_SearchKWController(Context &context, const QString &searchKey)
     : SearchResults(context, "Featured/TagResults")
-    , m_kws(context, {.request = std::bind_front(HomePageApi::SearchTags, searchKey), .pageSize = 20},
+    , m_kws(context,
+            {.request = std::bind_front(HomePageApi::SearchTags, searchKey),
+             .pageSize = 20,
+             .shape = Paging::Shape::Member,
+             .emptyView = Paging::EmptyView::PageOnly},
             tagRoles())
 {
 }

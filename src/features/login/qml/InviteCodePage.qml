@@ -26,7 +26,9 @@ Page {
         enabled: !root.bound
         color: "transparent"
         radius: 5
-        border.width: 0.5
+        // Half a point, and no less than one pixel, so that a window of a pixel a point draws it on all four
+        // sides: below that, the lower and right sides fall between pixels.
+        border.width: Math.max(0.5, 1 / Screen.devicePixelRatio)
         border.color: Qt.rgba(1, 1, 1, 0.18)
         fontSize: 12
         input.color: root.bound ? Qt.rgba(1, 1, 1, 0.6) : "white"

@@ -72,7 +72,8 @@ Item {
         height: 1
         color: Qt.rgba(23 / 255, 23 / 255, 38 / 255)
     }
-    // On a grey of rgb(216, 216, 216) at 0.6 with corners of 15, which shows while it counts down.
+    // On a grey of rgb(216, 216, 216) at 0.6 with corners of 15, at rest and while it counts down: the
+    // button draws no pill of its own.
     Rectangle {
         objectName: "codeBtn"
         x: lineView2.x + lineView2.width
@@ -84,9 +85,8 @@ Item {
 
         CountDownButton {
             anchors.fill: parent
+            kind: Button.Plain
             fontSize: Theme.fontTiny
-            sweepFrom: Theme.accent
-            sweepTo: Theme.accent
             onClicked: {
                 if (root.owner.checkPhoneAndSendCode(phoneNumber.text))
                     start();

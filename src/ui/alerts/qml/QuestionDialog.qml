@@ -28,7 +28,8 @@ Dialog {
             width: parent.width
             visible: text !== ""
             text: root.controller.summary
-            color: Qt.alpha(Theme.text, 0.88)
+            // Leading styled lines, it is their first run, in their white.
+            color: root.controller.attributed.length > 0 ? Theme.text : Qt.alpha(Theme.text, 0.88)
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 14
             lineHeight: 1.15

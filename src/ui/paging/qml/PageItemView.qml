@@ -51,7 +51,8 @@ Flickable {
                 readonly property real spare: (label.paintedWidth - settings.lineSize.width) / 2
                 readonly property real lineShift: settings.lineViewLocation === QtConstants.AlignLeft ? -spare : settings.lineViewLocation === QtConstants.AlignRight ? spare : 0
 
-                width: settings.isAverageWith ? (root.width - 2 * settings.leftRightMargin) / root.titles.length : Math.max(settings.itemWidth, label.implicitWidth + 2 * Theme.gap)
+                // A given width widens only for a title that would not fit in it.
+                width: settings.isAverageWith ? (root.width - 2 * settings.leftRightMargin) / root.titles.length : settings.itemWidth > 0 ? Math.max(settings.itemWidth, label.implicitWidth + Theme.gapSmall) : label.implicitWidth + 2 * Theme.gap
                 height: root.height
                 text: root.titles[index] ?? ""
                 Accessible.role: Accessible.PageTab

@@ -37,7 +37,8 @@ Rectangle {
         anchors.fill: parent
         pager: root.controller
         topInset: bar.height
-        // The strip's 40 points and the 20 below them, on the page's own colour.
+        // A header of 60 points on the page's own colour, whose strip of 40 stands 10 down in it: a 60-point
+        // strip with its titles at the height of such a strip.
         strip.height: 60
         strip.config.leftRightMargin: 8
         strip.config.itemWidth: 92
@@ -47,7 +48,6 @@ Rectangle {
         strip.config.titleFontSelected: 16
         strip.config.lineColor: "white"
         strip.config.lineSize: Qt.size(33, 4)
-        strip.config.titleRise: 10
         onRefreshRequested: root.controller.requestUserInfo()
 
         Item {
@@ -124,10 +124,10 @@ Rectangle {
         }
     }
 
-    // The line under the title strip, pinned with it.
+    // The line 45 below the top of the 40-point strip, pinned with it.
     Rectangle {
         objectName: "stripLine"
-        y: scroller.strip.y - scroller.contentY + 45
+        y: scroller.strip.y - scroller.contentY + 10 + 45
         width: parent.width
         height: 1
         color: Qt.rgba(1, 1, 1, 0.1)

@@ -88,21 +88,41 @@ Page {
                 height: 36
                 name: "faxian_tj.png"
             }
-            // Only the lower right corner is round: the others lie on the cell's own.
+            // Its lower right corner is round by 7.5, and its upper left one by the cell's 6, as the cell
+            // clips it: drawn in two bands that don't overlap, each of them cut from a round rectangle, as
+            // the translucent colour must not lie twice anywhere.
             Item {
                 objectName: "vipBadge"
                 visible: cell.isPhoto
                 width: badge.implicitWidth
                 height: 15
-                clip: true
 
-                Rectangle {
-                    x: -7.5
-                    y: -7.5
-                    width: parent.width + 7.5
-                    height: parent.height + 7.5
-                    radius: 7.5
-                    color: Qt.rgba(219 / 255, 224 / 255, 229 / 255, 0.5)
+                Item {
+                    width: parent.width
+                    height: 6
+                    clip: true
+
+                    Rectangle {
+                        width: parent.width + 6
+                        height: 12
+                        radius: 6
+                        color: Qt.rgba(219 / 255, 224 / 255, 229 / 255, 0.5)
+                    }
+                }
+                Item {
+                    y: 6
+                    width: parent.width
+                    height: parent.height - y
+                    clip: true
+
+                    Rectangle {
+                        x: -7.5
+                        y: -7.5
+                        width: parent.width + 7.5
+                        height: parent.height + 7.5
+                        radius: 7.5
+                        color: Qt.rgba(219 / 255, 224 / 255, 229 / 255, 0.5)
+                    }
                 }
                 Label {
                     id: badge

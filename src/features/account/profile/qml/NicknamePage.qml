@@ -2,8 +2,8 @@ import QtQuick
 import Fenniq.Account
 import Fenniq.Ui
 
-// The field 24 in from the left and 15 from the right, 20 under the bar and 40 high, over a line of
-// rgb(32, 29, 46) that runs off the right edge; the tip 30 above the foot of the screen.
+// The field, its text from its very edge, 24 in from the left and 15 from the right, 20 under the bar and 40
+// high, over a line of rgb(32, 29, 46) that runs off the right edge; the tip 30 above the foot of the screen.
 Page {
     id: root
 
@@ -51,6 +51,7 @@ Page {
         height: 40
         color: "transparent"
         border.width: 0
+        textInset: 0
         placeholder: "请输入新昵称"
         placeholderColor: Qt.rgba(0.7, 0.7, 0.7, 0.6)
         text: root.controller.storedNick

@@ -50,7 +50,7 @@ Item {
 
             objectName: "adButton" + modelData.index
             y: name.y - (index + 1) * (height + 5)
-            width: Math.min(root.width, Window.width - 100)
+            width: Window.width - 100
             height: 30
             text: modelData.title
             onClicked: root.actions.openAdvertLink(modelData.index)

@@ -65,9 +65,8 @@ Rectangle {
     Item {
         id: overlay
 
-        // The share item's bottom stands 84 points above the foot of the cell, and higher where the slider's
-        // row would lie under its text.
-        readonly property real shareBottom: height - Math.max(Device.bottomInset + 84, root.bottomInset + controls.barHeight + 7)
+        // The share item's bottom stands 84 points above the foot of the cell.
+        readonly property real shareBottom: height - Device.bottomInset - 84
 
         anchors.fill: parent
         visible: !(root.pager.clearsCellWhileScrubbing && root.pager.player.scrubbing)
