@@ -97,8 +97,15 @@ TEST_F(DrawnPromotionLook, ActivitiesPage)
     ASSERT_SOON(app.shows("邀请5人") && app.shows("inviteCardTop"));
     app.settle();
     app.screenshot("look-activities");
+    const qreal width = app.window().width();
+    const qreal cardTop = frameInWindow(app.item("inviteCardTop")).top();
     EXPECT_TRUE(holds(
         app, {
+                 frameOf("banner", {10, 56 + 15, width - 20, (width - 20) * 150 / 355}),
+                 placeOf("用户名称", {10 + width / 2 + 10, cardTop + 40, 100, 20}),
+                 // Over the names, which start 20 after the dates' column in the card's rows.
+                 placeOf("晚风（示例1）",
+                         {10 + 20 + width / 2 - 30 + 20, cardTop - 50 + 106 + 8, width / 2 - 30, 20}),
                  text("限时任务列表", kWhite, 16),
                  text("邀请列表", kWhite, 16),
                  colourAt("the invite card's ground",
@@ -109,6 +116,29 @@ TEST_F(DrawnPromotionLook, ActivitiesPage)
                  blank("the bar has no line", {0, 55, 60, 2}),
              }));
     EXPECT_TRUE(holds(app, shareBar(true)));
+}
+
+TEST_F(DrawnPromotionLook, TaskCentreSectionAcrossTheWindow)
+{
+    openFromAccountTab("任务中心");
+    ASSERT_SOON(app.shows("任务列表") && app.shows("taskAd"));
+    app.settle();
+    app.screenshot("look-task-centre");
+    const qreal width = app.window().width();
+    const qreal banner = width * 100 / 375;
+    const qreal section = frameInWindow(app.item("taskAd")).top() - 10;
+    EXPECT_TRUE(
+        holds(app, {
+                       frameOf("taskAd", {0, section + 10, width, banner}),
+                       // At the window's edges, where nothing lies beyond them: the page shows at its
+                       // round corners.
+                       colourAt("the banner's round top-left corner", {0.5, section + 10.5}, kBackground),
+                       colourAt("its round bottom-right corner", {width - 0.5, section + 10 + banner - 0.5},
+                                kBackground),
+                       placeOf("任务列表", {25, section + banner + 36, 120, 20}),
+                       text("任务列表", kWhite, 16),
+                       frameOf("taskRow:绑定手机号", {16, section + banner + 60, width - 32, 84}),
+                   }));
 }
 
 TEST_F(DrawnPromotionLook, SignInHeader)

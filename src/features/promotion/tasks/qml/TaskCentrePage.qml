@@ -19,18 +19,20 @@ PromotionPage {
         emptyText: root.controller.loading ? "" : "暂无任务"
 
         // qmllint disable unqualified
+        // The rows follow the section's head at once.
         header: HeaderColumn {
-            bottomPadding: Theme.gap
+            bottomPadding: 0
 
             QVX_TaskSignHeadView {
+                x: list.inset
+                width: list.rowWidth
                 controller: root.controller
             }
-            // The section's head: the banner across the window, 10 points down, and the heading under it.
+            // The section's head across the window: the banner 10 points down, round at 10 on light grey,
+            // and the heading under it, 15 and 25 points in.
             Item {
                 id: section
 
-                // Where the window's edge would be: the list keeps its margin from it, and clips there.
-                readonly property real edge: -list.x
                 readonly property real bannerHeight: root.width * 100 / 375
 
                 width: parent.width
@@ -43,7 +45,8 @@ PromotionPage {
                     width: parent.width
                     height: section.bannerHeight
                     margin: 0
-                    radius: 0
+                    radius: 10
+                    color: "#AAAAAA"
                     sources: root.controller.adCovers
                     dots.spacing: 8
                     dots.color: "#00FDEA"
@@ -52,14 +55,14 @@ PromotionPage {
                     onClicked: root.controller.openTaskLink()
                 }
                 Icon {
-                    x: Math.max(0, section.edge + 15)
+                    x: 15
                     y: section.bannerHeight + 36
                     width: 7
                     height: 18
                     name: "sy_ss_iocn.png"
                 }
                 Label {
-                    x: section.edge + 25
+                    x: 25
                     y: section.bannerHeight + 36
                     width: 120
                     height: 20
@@ -70,6 +73,8 @@ PromotionPage {
             }
         }
         delegate: QVX_FindItemTableCell {
+            x: list.inset
+            width: list.rowWidth
             onClicked: root.controller.renwuAction(index)
         }
     }
