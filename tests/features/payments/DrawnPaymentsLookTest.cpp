@@ -15,6 +15,19 @@ QRectF paintedFrameOf(QQuickItem *label)
             QSizeF(label->property("paintedWidth").toReal(), label->property("paintedHeight").toReal())};
 }
 
+/// The bar's half-point line at its foot, `bottom` points down, in white at 0.18. The software scene graph,
+/// which the app draws with, puts it on the pixel row under the foot. OpenGL at one pixel a point draws a
+/// half-point line on no row at all, so there the clause reads nothing.
+Clause barLine(qreal bottom)
+{
+    const Clause line = fills("the bar's line at its foot", {0, bottom, 390, 1}, whiteOverBackground(0.18));
+    return {line.what, {}, [line](const QImage &shown, QQuickItem *item) {
+                if (qEnvironmentVariable("FENNIQ_TEST_RENDERER") == "opengl")
+                    return testing::AssertionSuccess();
+                return line.check(shown, item);
+            }};
+}
+
 const QColor kWhite(255, 255, 255);
 const QColor kAccent(213, 105, 95);
 const QColor kCyan(53, 188, 203);
@@ -202,6 +215,8 @@ TEST_F(DrawnPaymentsLook, Bills)
     EXPECT_TRUE(holds(
         app, {
                  fills("the band under the titles", {0, 20 + 84, width(), 10}, whiteOverBackground(0.1)),
+                 barLine(64),
+                 blank("nothing more between the bar's line and the titles", {0, 65, 40, 8}),
                  text("金币明细", kCyan, 16, true),
                  text("现金明细", whiteOverBackground(0.5), 14),
              }));
@@ -216,7 +231,9 @@ TEST_F(DrawnPaymentsLook, PurchaseRecords)
     EXPECT_TRUE(holds(app, {
                                text("会员", kAccent, 14),
                                text("金币", whiteOverBackground(0.6), 14),
+                               barLine(56),
                                blank("the bar ends 56 points down", {0, 57, 40, 3}),
+                               blank("no line under the titles", {0, 56 + 40, 40, 12}),
                            }));
 }
 
