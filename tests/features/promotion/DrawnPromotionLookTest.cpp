@@ -45,6 +45,23 @@ TEST_F(DrawnPromotionLook, DiscoverPage)
     ASSERT_SOON(app.shows("rateTable"));
     app.screenshot("look-discover");
     EXPECT_TRUE(holds(app, shareBar(true)));
+
+    // The rate card right under the header, 1024 high on its gradient from the top down.
+    const qreal width = app.window().width();
+    const qreal card = 64 + std::round(width * 250 / 375) + 260;
+    const QColor top(96, 30, 154);
+    const QColor foot(254, 167, 3);
+    const auto along = [&](qreal y) {
+        const qreal share = (y - card) / 1024;
+        return QColor::fromRgbF(float(top.redF() + (foot.redF() - top.redF()) * share),
+                                float(top.greenF() + (foot.greenF() - top.greenF()) * share),
+                                float(top.blueF() + (foot.blueF() - top.blueF()) * share));
+    };
+    EXPECT_TRUE(holds(app, {
+                               placeOf("rateCard", {0, card, width, 1024}),
+                               colourAt("the card's gradient at its top", {2, card + 2}, along(card + 2)),
+                               colourAt("150 points down", {2, card + 150}, along(card + 150)),
+                           }));
 }
 
 TEST_F(DrawnPromotionLook, ShareTipsPage)
