@@ -175,11 +175,21 @@ TEST_F(DrawnPaymentsLook, WithdrawalPage)
     openFromAccountTab("提现管理");
     ASSERT_SOON(app.shows("¥1288.5元"));
     app.screenshot("look-withdrawal");
-    EXPECT_TRUE(holds(app, {
-                               colourAt("the backdrop's left end", {2, 150}, QColor(81, 95, 236)),
-                               frameOf("fakeS", {0, 56, width(), 30}),
-                               text("账单", kWhite, 18),
-                           }));
+    // The form's shadow: rgb(75, 134, 251) at 0.3, spread as a Gaussian of deviation 2.5 and 2 points down.
+    // Its shape's edge, at the foot, is half as strong; a point beside the form is a Gaussian's 0.35 of it.
+    const QColor shadow(75, 134, 251);
+    const QRectF form = frameInWindow(app.item("sbg"));
+    EXPECT_TRUE(holds(
+        app, {
+                 colourAt("the backdrop's left end", {2, 150}, QColor(81, 95, 236)),
+                 frameOf("fakeS", {0, 56, width(), 30}),
+                 text("账单", kWhite, 18),
+                 colourAt("the form's shadow 2 under its foot", {form.center().x(), form.bottom() + 2},
+                          over(shadow, 0.3 / 2, kBackground)),
+                 colourAt("its shadow a point left of it", {form.left() - 1, form.center().y()},
+                          over(shadow, 0.3 * 0.35, kBackground)),
+                 colourAt("no shadow 10 under it", {form.center().x(), form.bottom() + 10}, kBackground),
+             }));
     EXPECT_TRUE(barButtonStands());
 }
 
