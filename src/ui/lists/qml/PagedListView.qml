@@ -13,6 +13,10 @@ ListView {
     property alias emptyColor: extras.emptyColor
     property alias emptyPicture: extras.emptyPicture
     property alias emptyPictureSize: extras.emptyPictureSize
+    // Where the empty view's picture and text stand across the list, and how high the text's box is.
+    property alias emptyPictureX: extras.emptyPictureX
+    property alias emptyTextInset: extras.emptyTextInset
+    property alias emptyTextHeight: extras.emptyTextHeight
     property alias emptySpacing: extras.emptySpacing
     // The title of a button under the empty text.
     property alias emptyAction: extras.emptyAction
