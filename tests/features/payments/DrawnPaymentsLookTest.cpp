@@ -317,10 +317,18 @@ TEST_F(DrawnPaymentsLook, AddAccount)
     ASSERT_SOON(app.shows("银行卡") && app.shows("支付宝"));
     app.settle();
     app.screenshot("look-add-account");
+    // The networks' heading and their buttons, in the form under the 56-point bar.
+    const qreal form = 56;
     EXPECT_TRUE(holds(app, {
                                text("USDT", kAccent, 16, true),
                                text("银行卡", whiteOverBackground(0.6), 15),
-                               blank("the bar has no line", {0, 55, 40, 2}),
+                               barLine(56),
+                               placeOf("提币网络", {8, form + 60, 100, 12}),
+                               text("提币网络", kWhite, 12),
+                               placeOf("network:TRC20", {10, form + 80, 80, 30}),
+                               placeOf("network:ERC20", {10 + 90, form + 80, 80, 30}),
+                               placeOf("network:BEP20", {10 + 2 * 90, form + 80, 80, 30}),
+                               text("ERC20", kWhite, 12),
                            }));
 }
 
