@@ -146,6 +146,10 @@ TEST_F(DrawnPromotionLook, TaskCentreSectionAcrossTheWindow)
     const qreal section = frameInWindow(app.item("taskAd")).top() - 10;
     EXPECT_TRUE(
         holds(app, {
+                       // The sign-in header's banner across the window under the 64-point bar, and the
+                       // header the banner's height and 190 high.
+                       placeOf("banner", {0, 64, width, banner}),
+                       placeOf("taskAd", {0, 64 + banner + 190 + 10, width, banner}),
                        frameOf("taskAd", {0, section + 10, width, banner}),
                        // At the window's edges, where nothing lies beyond them: the page shows at its
                        // round corners.

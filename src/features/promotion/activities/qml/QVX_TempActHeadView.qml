@@ -12,13 +12,14 @@ Column {
     width: parent.width
     spacing: Theme.gap
 
-    // 10 points in from each side, of its width 355 to 150, on light grey.
+    // 10 points in from each side, of its width 355 to 150, its pictures fitted on light grey.
     PromotionCarousel {
         x: 10
         width: parent.width - 20
         height: Math.round(width * 150 / 355)
         radius: 0
         color: "#AAAAAA"
+        fillMode: Picture.Fit
         banner: root.controller.banner
         dots.spacing: 8
         dots.color: "#00FDEA"

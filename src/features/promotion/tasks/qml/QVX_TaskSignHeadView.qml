@@ -3,22 +3,36 @@ import QtQuick
 import Fenniq.Ui
 import Fenniq.Promotion
 
-// The banner, and the week of sign-ins with its button.
+// The banner across the window, and under it the week of sign-ins with its button, as far in as the rows.
 Column {
     id: root
 
     required property QVX_TaskCenterController controller
+    property real inset: Theme.margin
 
     readonly property color accent: Qt.rgba(213 / 255, 105 / 255, 95 / 255)
 
     width: parent.width
-    spacing: Theme.gap
+    // The banner's height and 190.
+    height: Math.round(width * 100 / 375) + 190
+    spacing: 10
 
+    // Of the width 375 to 100, square, its pictures fitted on light grey, the dots 20 above its foot.
     PromotionCarousel {
         height: Math.round(width * 100 / 375)
+        radius: 0
+        color: "#AAAAAA"
+        fillMode: Picture.Fit
         banner: root.controller.banner
+        dots.spacing: 8
+        dots.color: Qt.rgba(1, 1, 1, 0.2)
+        dots.currentColor: "#FFFFFF"
+        dots.anchors.bottomMargin: 20 - dots.height / 2
     }
     Card {
+        x: root.inset
+        width: parent.width - 2 * root.inset
+        padding: Theme.gap
         SectionHeading {
             title: "每日签到"
             note: "已连续签到 " + root.controller.days + " 天"

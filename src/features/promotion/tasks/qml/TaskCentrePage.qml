@@ -19,16 +19,18 @@ PromotionPage {
         emptyText: root.controller.loading ? "" : "暂无任务"
 
         // qmllint disable unqualified
-        // The rows follow the section's head at once.
+        // The sign-in header under the bar, the section's head and the rows, each right under the other.
         header: HeaderColumn {
+            topPadding: 0
             bottomPadding: 0
+            spacing: 0
 
             QVX_TaskSignHeadView {
-                x: list.inset
-                width: list.rowWidth
+                inset: list.inset
                 controller: root.controller
             }
-            // The section's head across the window: the banner 10 points down, round at 10 on light grey,
+            // The section's head across the window: the banner 10 points down, round at 10, its pictures fitted
+            // on light grey,
             // and the heading under it, 15 and 25 points in.
             Item {
                 id: section
@@ -47,6 +49,7 @@ PromotionPage {
                     margin: 0
                     radius: 10
                     color: "#AAAAAA"
+                    fillMode: Picture.Fit
                     sources: root.controller.adCovers
                     dots.spacing: 8
                     dots.color: "#00FDEA"
