@@ -117,21 +117,24 @@ TEST_F(DrawnPromotionLook, ActivitiesPage)
     const qreal width = app.window().width();
     const qreal cardTop = frameInWindow(app.item("inviteCardTop")).top();
     EXPECT_TRUE(holds(
-        app, {
-                 frameOf("banner", {10, 56 + 15, width - 20, (width - 20) * 150 / 355}),
-                 placeOf("用户名称", {10 + width / 2 + 10, cardTop + 40, 100, 20}),
-                 // Over the names, which start 20 after the dates' column in the card's rows.
-                 placeOf("晚风（示例1）",
-                         {10 + 20 + width / 2 - 30 + 20, cardTop - 50 + 106 + 8, width / 2 - 30, 20}),
-                 text("限时任务列表", kWhite, 16),
-                 text("邀请列表", kWhite, 16),
-                 colourAt("the invite card's ground",
-                          {10 + 6, frameInWindow(app.item("inviteCardTop")).top() + 30}, QColor(35, 54, 73)),
-                 corners("inviteCardTop", 15, kTopCorners),
-                 text("*仅统计活动有效期内邀请的用户", kAccent, 14),
-                 text("注册时间", kWhite, 14),
-                 blank("the bar has no line", {0, 55, 60, 2}),
-             }));
+        app,
+        {
+            frameOf("banner", {10, 56 + 15, width - 20, (width - 20) * 150 / 355}),
+            // The header the banner's height and 70 high, then the tasks' 40-point title.
+            placeOf("限时任务列表", {10, 56 + 15 + std::round((width - 20) * 150 / 355) + 70 + 10, 120, 30}),
+            placeOf("用户名称", {10 + width / 2 + 10, cardTop + 40, 100, 20}),
+            // Over the names, which start 20 after the dates' column in the card's rows.
+            placeOf("晚风（示例1）",
+                    {10 + 20 + width / 2 - 30 + 20, cardTop - 50 + 106 + 8, width / 2 - 30, 20}),
+            text("限时任务列表", kWhite, 16),
+            text("邀请列表", kWhite, 16),
+            colourAt("the invite card's ground",
+                     {10 + 6, frameInWindow(app.item("inviteCardTop")).top() + 30}, QColor(35, 54, 73)),
+            corners("inviteCardTop", 15, kTopCorners),
+            text("*仅统计活动有效期内邀请的用户", kAccent, 14),
+            text("注册时间", kWhite, 14),
+            blank("the bar has no line", {0, 55, 60, 2}),
+        }));
     EXPECT_TRUE(holds(app, shareBar(true)));
 }
 

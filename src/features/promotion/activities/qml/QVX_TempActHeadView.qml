@@ -10,6 +10,8 @@ Column {
     required property QVX_TempActsController controller
 
     width: parent.width
+    // The banner's height and 70.
+    height: Math.round((width - 20) * 150 / 355) + 70
     spacing: Theme.gap
 
     // 10 points in from each side, of its width 355 to 150, its pictures fitted on light grey.
