@@ -213,6 +213,9 @@ TEST_F(DrawnPaymentsLook, WaysPage)
                      QColor(46, 135, 221)),
             colourAt("the add box's ground", {8 + 6, list + 82 + 135 + 115 + 7.5 + 50}, QColor(51, 55, 93)),
             text("添加账户", kWhite, 14),
+            // In the box 8 points in: its picture at half the width less 46 and its word at half plus 10.
+            placeOf("addAccountIcon", {8 + width() / 2 - 46, list + 82 + 135 + 115 + 7.5 + 32, 36, 36}),
+            placeOf("添加账户", {8 + width() / 2 + 10, list + 82 + 135 + 115 + 7.5 + 41, 100, 20}),
         }));
 }
 
