@@ -105,6 +105,24 @@ TEST_F(DrawnPromotionLook, AgentPage)
         }));
 }
 
+TEST_F(DrawnPromotionLook, AgentRankingRows)
+{
+    openFromAccountTab("日赚万元");
+    app.tap("代理数据");
+    scrollTo("ranking", "¥1880");
+    app.settle();
+    app.screenshot("look-agent-ranking");
+    // Rows 56 high with no line between them; each amount 7 after its 38-point avatar, which stands 8 after
+    // the rank's 24 points at 15, and 4 above the avatar's foot.
+    const QRectF previous = frameInWindow(app.item("¥2710"));
+    const QRectF amount = frameInWindow(app.item("¥1880"));
+    EXPECT_NEAR(amount.top() - previous.top(), 56, 0.5);
+    EXPECT_NEAR(amount.left(), 15 + 24 + 8 + 38 + 7, 0.5);
+    const qreal row = amount.top() - ((56 - 38) / 2.0 + 38 + 4 - 25);
+    EXPECT_TRUE(
+        holds(app, {blank("no line between two rows", {0, row - 1, qreal(app.window().width()), 2})}));
+}
+
 TEST_F(DrawnPromotionLook, ActivitiesPage)
 {
     answerOnce(kActivity, R"({"last_time": 3, "end_time": "2030-01-01 00:00:00", "ad": {"title": "活动"},
