@@ -100,6 +100,10 @@ TEST_F(DrawnPromotionLook, AgentPage)
             text("1～4级用户贡献业绩", kWhite, 18),
             text("贡献业绩（元）", kWhite, 14),
             frameOf("贡献业绩（元）", {width / 2 - 152, top + 172 + 55, 120, 22}),
+            placeOf("1～4级用户贡献业绩", {15, top + 172 + 10, 170, 25}),
+            placeOf("每日零点更新", {190, top + 172 + 12, 100, 20}),
+            text("每日零点更新", over(Qt::white, 0.6, QColor(51, 55, 93)), 14),
+            placeOf("邀请等级", {width / 2 + 32, top + 172 + 55, 120, 22}),
             text("全民代理周收益榜 TOP5", kWhite, 18, true),
             blank("the bar ends 56 points down", {0, 57, 60, 3}),
         }));
