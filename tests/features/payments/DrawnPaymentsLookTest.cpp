@@ -248,6 +248,14 @@ TEST_F(DrawnPaymentsLook, PurchaseRecords)
                                blank("the bar ends 56 points down", {0, 57, 40, 3}),
                                blank("no line under the titles", {0, 56 + 40, 40, 12}),
                            }));
+    // Each title in the middle of its 80 x 30 button, 5 down the strip, at half the width less 100 and
+    // plus 20.
+    for (const auto &[title, left] :
+         {std::pair{"会员", width() / 2 - 100}, std::pair{"金币", width() / 2 + 20}}) {
+        const QRectF label = frameInWindow(app.item(title));
+        EXPECT_NEAR(label.center().x(), left + 40, 1) << title;
+        EXPECT_NEAR(label.center().y(), 56 + 5 + 15, 1) << title;
+    }
 }
 
 TEST_F(DrawnPaymentsLook, TransferRecords)
