@@ -304,20 +304,27 @@ TEST_F(DrawnPaymentsLook, WithdrawalHistory)
                            }));
 }
 
-TEST_F(DrawnPaymentsLook, EmptyWithdrawalHistory)
+/// The empty view of the record lists and of the wallet's packages: the picture 100 x 100 at half the width
+/// less 40; the text centred in (35, 112, W - 70, 44) under the picture's top, in white at 0.6.
+TEST_F(DrawnPaymentsLook, EmptyViews)
 {
+    const auto emptyViewStands = [this](const QString &words) {
+        ASSERT_SOON(app.shows(words));
+        app.screenshot("look-empty");
+        const qreal top = frameInWindow(app.item("errorPicture")).top();
+        EXPECT_TRUE(holds(app, {
+                                   placeOf("errorPicture", {width() / 2 - 40, top, 100, 100}),
+                                   placeOf(words, {35, top + 112, width() - 70, 44}),
+                                   text(words, whiteOverBackground(0.6), 14),
+                               }));
+    };
     openFromAccountTab("提现管理");
     app.tap("提现记录");
-    ASSERT_SOON(app.shows("还没有添加提现记录"));
-    app.screenshot("look-withdrawal-history-empty");
-    // The picture 100 x 100 at half the width less 40; the text centred in (35, 112, W - 70, 44) under its
-    // top.
-    const qreal top = frameInWindow(app.item("errorPicture")).top();
-    EXPECT_TRUE(holds(app, {
-                               placeOf("errorPicture", {width() / 2 - 40, top, 100, 100}),
-                               placeOf("还没有添加提现记录", {35, top + 112, width() - 70, 44}),
-                               text("还没有添加提现记录", whiteOverBackground(0.6), 14),
-                           }));
+    emptyViewStands("还没有添加提现记录");
+
+    service.faults().once("/app/api/coins/lists", Fault::data(QJsonArray()));
+    app.navigator().push(route::Wallet{});
+    emptyViewStands("充值系统暂不可用！");
 }
 
 TEST_F(DrawnPaymentsLook, AddAccount)
