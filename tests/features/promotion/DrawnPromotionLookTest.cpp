@@ -185,6 +185,7 @@ TEST_F(DrawnPromotionLook, TaskCentreSectionAcrossTheWindow)
                        text("任务列表", kWhite, 16),
                        frameOf("taskRow:绑定手机号", {16, section + banner + 60, width - 32, 84}),
                    }));
+    EXPECT_TRUE(holds(app, shareBar(true)));
 }
 
 TEST_F(DrawnPromotionLook, SignInHeader)
