@@ -270,6 +270,19 @@ TEST_F(DrawnPaymentsLook, TransferRecords)
                                text("日期", kWhite, 14),
                                text("联系客服", kWhite, 16),
                            }));
+    // The column titles in boxes of 100 by 20, 10 down the 40-point head under the bar: "日期" from the left
+    // of its box at 28, "佣金" in the middle of its box at half the width less 50, "金币" to the right of its
+    // box at the width less 128. Their boxes here may be wider; the texts stand where those put them.
+    const QRectF date = frameInWindow(app.item("日期"));
+    const QRectF commission = frameInWindow(app.item("佣金"));
+    const QRectF coins = frameInWindow(app.item("金币"));
+    EXPECT_EQ(app.item("日期")->property("horizontalAlignment").toInt(), Qt::AlignLeft);
+    EXPECT_NEAR(date.left(), 28, 1);
+    EXPECT_NEAR(commission.center().x(), width() / 2 - 50 + 50, 1);
+    EXPECT_EQ(app.item("金币")->property("horizontalAlignment").toInt(), Qt::AlignRight);
+    EXPECT_NEAR(coins.right(), width() - 128 + 100, 1);
+    for (const QRectF &title : {date, commission, coins})
+        EXPECT_NEAR(title.center().y(), 56 + 10 + 10, 1);
     EXPECT_TRUE(barButtonStands());
 }
 
