@@ -28,6 +28,21 @@ Clause barLine(qreal bottom)
             }};
 }
 
+/// The named text is centred in `box`, as a centred label of that frame sets it, whatever its own box.
+Clause centredIn(const QString &item, QRectF box)
+{
+    return {item.toStdString() + " is centred in its box", item, [box](const QImage &, QQuickItem *found) {
+                const QRectF frame = frameInWindow(found);
+                const bool centred = found->property("horizontalAlignment").toInt() == Qt::AlignHCenter
+                                     && found->property("verticalAlignment").toInt() == Qt::AlignVCenter;
+                if (!centred || (frame.center() - box.center()).manhattanLength() > kPointTolerance)
+                    return testing::AssertionFailure()
+                           << "its middle is at " << frame.center().x() << ", " << frame.center().y()
+                           << (centred ? "" : ", not centred");
+                return testing::AssertionSuccess();
+            }};
+}
+
 const QColor kWhite(255, 255, 255);
 const QColor kAccent(213, 105, 95);
 const QColor kCyan(53, 188, 203);
@@ -296,6 +311,10 @@ TEST_F(DrawnPaymentsLook, CoinUses)
         app, {
                  text("后台处理", whiteOverBackground(0.6), 14),
                  fills("the line under the first row", {0, rows + 43, width(), 1}, whiteOverBackground(0.18)),
+                 // The head's three titles centred in thirds of the width less 30, 30 high and 5 down.
+                 centredIn("用途", {15, 56 + 5, (width() - 30) / 3, 30}),
+                 centredIn("变动", {15 + (width() - 30) / 3, 56 + 5, (width() - 30) / 3, 30}),
+                 centredIn("余额", {15 + 2 * (width() - 30) / 3, 56 + 5, (width() - 30) / 3, 30}),
                  blank("the bar ends 56 points down", {0, 57, 40, 3}),
              }));
 }
