@@ -203,6 +203,9 @@ TEST_F(DrawnPromotionLook, SignInHeader)
                  colourAt("the filled track's start", {track.left() + 8, track.center().y()},
                           QColor(255, 198, 193)),
                  text("1天", kAccent, 13),
+                 // Each day's name from 5 before its end on the track, 16 under the track's top.
+                 placeOf("day1", {track.left() + track.width() / 7 - 5, track.top() + 16, 30, 20}),
+                 placeOf("day7", {track.right() - 5, track.top() + 16, 30, 20}),
                  colourAt("the sign-in button's ground", {button.left() + 30, button.center().y()}, kAccent),
              }));
 }

@@ -93,11 +93,17 @@ Column {
             Repeater {
                 model: 7
 
+                // Each day's name from 5 before its end on the track, 16 under the track's top, 30 by 20.
                 Label {
                     required property int index
 
-                    x: week.markOf(index + 1) - width / 2
-                    y: track.y + track.height + Theme.gapTiny
+                    objectName: "day" + (index + 1)
+                    x: week.markOf(index + 1) - 5
+                    y: track.y + 16
+                    width: 30
+                    height: 20
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideNone
                     color: root.accent
                     size: 13
                     text: (index + 1) + "天"
