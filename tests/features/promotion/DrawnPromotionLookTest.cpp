@@ -206,6 +206,9 @@ TEST_F(DrawnPromotionLook, SignInHeader)
                  // Each day's name from 5 before its end on the track, 16 under the track's top.
                  placeOf("day1", {track.left() + track.width() / 7 - 5, track.top() + 16, 30, 20}),
                  placeOf("day7", {track.right() - 5, track.top() + 16, 30, 20}),
+                 // The reward of the third day 30 above the track, 28 before that day's end and 15 on.
+                 placeOf("jlbg", {track.left() + std::floor(3 * std::floor(track.width()) / 7) - 28 + 15,
+                                  track.top() - 30, 56, 26}),
                  colourAt("the sign-in button's ground", {button.left() + 30, button.center().y()}, kAccent),
              }));
 }

@@ -48,17 +48,24 @@ Column {
             width: parent.width
             height: 62
 
+            // Today's reward, 56 by 26, 30 above the track: 28 before the end of the days signed in, taken
+            // in whole points, and 15 on; but beside the gift while it shows, and on a run longer than a week
+            // at the track's end, where the reward would run off the card.
             Icon {
                 id: bubble
 
-                // Beside the gift while it shows, as it still does on a run longer than a week.
-                x: Math.min(week.markOf(Math.max(1, root.controller.days)) - width / 2, gift.visible ? gift.x - width : week.width - width + Theme.gap)
+                objectName: "jlbg"
+                x: Math.min(Math.floor(Math.max(1, root.controller.days) * Math.floor(track.width) / 7) - 28 + 15, gift.visible ? gift.x - width : week.width - width + Theme.gap)
+                y: track.y - 30
+                width: 56
+                height: 26
                 name: "qdjl.png"
 
                 Label {
-                    anchors.centerIn: parent
-                    width: parent.width - Theme.gapSmall
+                    width: parent.width
+                    height: 20
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     maximumLineCount: 1
                     size: 10
                     text: root.controller.reward
