@@ -158,6 +158,8 @@ TEST_F(DrawnPromotionLook, ActivitiesPage)
             blank("the bar has no line", {0, 55, 60, 2}),
         }));
     EXPECT_TRUE(holds(app, shareBar(true)));
+    // A task's bar: what the whole task fills, the window's width in whole points less 112.
+    EXPECT_NEAR(frameInWindow(app.item("taskProgress")).width(), std::floor(width) - 112, 0.5);
 }
 
 TEST_F(DrawnPromotionLook, TaskCentreSectionAcrossTheWindow)
