@@ -14,7 +14,7 @@ Item {
     property string placeholder: "bannerPlaceholder"
     property int fillMode: Picture.Crop
     property real radius: Theme.radius
-    // Behind the pictures, where none covers it, round at their radius.
+    // Behind the pictures, where none covers it.
     property alias color: backdrop.color
     // Between each picture and the left and right edges.
     property real margin: Theme.gap
@@ -31,7 +31,6 @@ Item {
         id: backdrop
 
         anchors.fill: parent
-        radius: root.radius
         color: "transparent"
     }
     PathView {

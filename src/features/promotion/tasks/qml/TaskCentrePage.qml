@@ -30,8 +30,7 @@ PromotionPage {
                 controller: root.controller
             }
             // The section's head across the window: the banner 10 points down, round at 10, its pictures fitted
-            // on light grey,
-            // and the heading under it, 15 and 25 points in.
+            // on light grey, and the heading under it, 15 and 25 points in.
             Item {
                 id: section
 
@@ -41,6 +40,13 @@ PromotionPage {
                 height: bannerHeight + 60
                 visible: root.controller.hasAd
 
+                Rectangle {
+                    y: 10
+                    width: parent.width
+                    height: section.bannerHeight
+                    radius: 10
+                    color: "#AAAAAA"
+                }
                 Banner {
                     objectName: "taskAd"
                     y: 10
@@ -48,7 +54,6 @@ PromotionPage {
                     height: section.bannerHeight
                     margin: 0
                     radius: 10
-                    color: "#AAAAAA"
                     fillMode: Picture.Fit
                     sources: root.controller.adCovers
                     dots.spacing: 8
