@@ -15,6 +15,34 @@ QRectF paintedFrameOf(QQuickItem *label)
             QSizeF(label->property("paintedWidth").toReal(), label->property("paintedHeight").toReal())};
 }
 
+/// The bar's half-point line at its foot, `bottom` points down, in white at 0.18. The software scene graph,
+/// which the app draws with, puts it on the pixel row under the foot. OpenGL at one pixel a point draws a
+/// half-point line on no row at all, so there the clause reads nothing.
+Clause barLine(qreal bottom)
+{
+    const Clause line = fills("the bar's line at its foot", {0, bottom, 390, 1}, whiteOverBackground(0.18));
+    return {line.what, {}, [line](const QImage &shown, QQuickItem *item) {
+                if (qEnvironmentVariable("FENNIQ_TEST_RENDERER") == "opengl")
+                    return testing::AssertionSuccess();
+                return line.check(shown, item);
+            }};
+}
+
+/// The named text is centred in `box`, as a centred label of that frame sets it, whatever its own box.
+Clause centredIn(const QString &item, QRectF box)
+{
+    return {item.toStdString() + " is centred in its box", item, [box](const QImage &, QQuickItem *found) {
+                const QRectF frame = frameInWindow(found);
+                const bool centred = found->property("horizontalAlignment").toInt() == Qt::AlignHCenter
+                                     && found->property("verticalAlignment").toInt() == Qt::AlignVCenter;
+                if (!centred || (frame.center() - box.center()).manhattanLength() > kPointTolerance)
+                    return testing::AssertionFailure()
+                           << "its middle is at " << frame.center().x() << ", " << frame.center().y()
+                           << (centred ? "" : ", not centred");
+                return testing::AssertionSuccess();
+            }};
+}
+
 const QColor kWhite(255, 255, 255);
 const QColor kAccent(213, 105, 95);
 const QColor kCyan(53, 188, 203);
@@ -162,11 +190,21 @@ TEST_F(DrawnPaymentsLook, WithdrawalPage)
     openFromAccountTab("提现管理");
     ASSERT_SOON(app.shows("¥1288.5元"));
     app.screenshot("look-withdrawal");
-    EXPECT_TRUE(holds(app, {
-                               colourAt("the backdrop's left end", {2, 150}, QColor(81, 95, 236)),
-                               frameOf("fakeS", {0, 56, width(), 30}),
-                               text("账单", kWhite, 18),
-                           }));
+    // The form's shadow: rgb(75, 134, 251) at 0.3, spread as a Gaussian of deviation 2.5 and 2 points down.
+    // Its shape's edge, at the foot, is half as strong; a point beside the form is a Gaussian's 0.35 of it.
+    const QColor shadow(75, 134, 251);
+    const QRectF form = frameInWindow(app.item("sbg"));
+    EXPECT_TRUE(holds(
+        app, {
+                 colourAt("the backdrop's left end", {2, 150}, QColor(81, 95, 236)),
+                 frameOf("fakeS", {0, 56, width(), 30}),
+                 text("账单", kWhite, 18),
+                 colourAt("the form's shadow 2 under its foot", {form.center().x(), form.bottom() + 2},
+                          over(shadow, 0.3 / 2, kBackground)),
+                 colourAt("its shadow a point left of it", {form.left() - 1, form.center().y()},
+                          over(shadow, 0.3 * 0.35, kBackground)),
+                 colourAt("no shadow 10 under it", {form.center().x(), form.bottom() + 10}, kBackground),
+             }));
     EXPECT_TRUE(barButtonStands());
 }
 
@@ -190,6 +228,9 @@ TEST_F(DrawnPaymentsLook, WaysPage)
                      QColor(46, 135, 221)),
             colourAt("the add box's ground", {8 + 6, list + 82 + 135 + 115 + 7.5 + 50}, QColor(51, 55, 93)),
             text("添加账户", kWhite, 14),
+            // In the box 8 points in: its picture at half the width less 46 and its word at half plus 10.
+            placeOf("addAccountIcon", {8 + width() / 2 - 46, list + 82 + 135 + 115 + 7.5 + 32, 36, 36}),
+            placeOf("添加账户", {8 + width() / 2 + 10, list + 82 + 135 + 115 + 7.5 + 41, 100, 20}),
         }));
 }
 
@@ -202,6 +243,8 @@ TEST_F(DrawnPaymentsLook, Bills)
     EXPECT_TRUE(holds(
         app, {
                  fills("the band under the titles", {0, 20 + 84, width(), 10}, whiteOverBackground(0.1)),
+                 barLine(64),
+                 blank("nothing more between the bar's line and the titles", {0, 65, 40, 8}),
                  text("金币明细", kCyan, 16, true),
                  text("现金明细", whiteOverBackground(0.5), 14),
              }));
@@ -216,8 +259,18 @@ TEST_F(DrawnPaymentsLook, PurchaseRecords)
     EXPECT_TRUE(holds(app, {
                                text("会员", kAccent, 14),
                                text("金币", whiteOverBackground(0.6), 14),
+                               barLine(56),
                                blank("the bar ends 56 points down", {0, 57, 40, 3}),
+                               blank("no line under the titles", {0, 56 + 40, 40, 12}),
                            }));
+    // Each title in the middle of its 80 x 30 button, 5 down the strip, at half the width less 100 and
+    // plus 20.
+    for (const auto &[title, left] :
+         {std::pair{"会员", width() / 2 - 100}, std::pair{"金币", width() / 2 + 20}}) {
+        const QRectF label = frameInWindow(app.item(title));
+        EXPECT_NEAR(label.center().x(), left + 40, 1) << title;
+        EXPECT_NEAR(label.center().y(), 56 + 5 + 15, 1) << title;
+    }
 }
 
 TEST_F(DrawnPaymentsLook, TransferRecords)
@@ -232,6 +285,19 @@ TEST_F(DrawnPaymentsLook, TransferRecords)
                                text("日期", kWhite, 14),
                                text("联系客服", kWhite, 16),
                            }));
+    // The column titles in boxes of 100 by 20, 10 down the 40-point head under the bar: "日期" from the left
+    // of its box at 28, "佣金" in the middle of its box at half the width less 50, "金币" to the right of its
+    // box at the width less 128. Their boxes here may be wider; the texts stand where those put them.
+    const QRectF date = frameInWindow(app.item("日期"));
+    const QRectF commission = frameInWindow(app.item("佣金"));
+    const QRectF coins = frameInWindow(app.item("金币"));
+    EXPECT_EQ(app.item("日期")->property("horizontalAlignment").toInt(), Qt::AlignLeft);
+    EXPECT_NEAR(date.left(), 28, 1);
+    EXPECT_NEAR(commission.center().x(), width() / 2 - 50 + 50, 1);
+    EXPECT_EQ(app.item("金币")->property("horizontalAlignment").toInt(), Qt::AlignRight);
+    EXPECT_NEAR(coins.right(), width() - 128 + 100, 1);
+    for (const QRectF &title : {date, commission, coins})
+        EXPECT_NEAR(title.center().y(), 56 + 10 + 10, 1);
     EXPECT_TRUE(barButtonStands());
 }
 
@@ -245,6 +311,10 @@ TEST_F(DrawnPaymentsLook, CoinUses)
         app, {
                  text("后台处理", whiteOverBackground(0.6), 14),
                  fills("the line under the first row", {0, rows + 43, width(), 1}, whiteOverBackground(0.18)),
+                 // The head's three titles centred in thirds of the width less 30, 30 high and 5 down.
+                 centredIn("用途", {15, 56 + 5, (width() - 30) / 3, 30}),
+                 centredIn("变动", {15 + (width() - 30) / 3, 56 + 5, (width() - 30) / 3, 30}),
+                 centredIn("余额", {15 + 2 * (width() - 30) / 3, 56 + 5, (width() - 30) / 3, 30}),
                  blank("the bar ends 56 points down", {0, 57, 40, 3}),
              }));
 }
@@ -266,6 +336,29 @@ TEST_F(DrawnPaymentsLook, WithdrawalHistory)
                            }));
 }
 
+/// The empty view of the record lists and of the wallet's packages: the picture 100 x 100 at half the width
+/// less 40; the text centred in (35, 112, W - 70, 44) under the picture's top, in white at 0.6.
+TEST_F(DrawnPaymentsLook, EmptyViews)
+{
+    const auto emptyViewStands = [this](const QString &words) {
+        ASSERT_SOON(app.shows(words));
+        app.screenshot("look-empty");
+        const qreal top = frameInWindow(app.item("errorPicture")).top();
+        EXPECT_TRUE(holds(app, {
+                                   placeOf("errorPicture", {width() / 2 - 40, top, 100, 100}),
+                                   placeOf(words, {35, top + 112, width() - 70, 44}),
+                                   text(words, whiteOverBackground(0.6), 14),
+                               }));
+    };
+    openFromAccountTab("提现管理");
+    app.tap("提现记录");
+    emptyViewStands("还没有添加提现记录");
+
+    service.faults().once("/app/api/coins/lists", Fault::data(QJsonArray()));
+    app.navigator().push(route::Wallet{});
+    emptyViewStands("充值系统暂不可用！");
+}
+
 TEST_F(DrawnPaymentsLook, AddAccount)
 {
     openFromAccountTab("提现管理");
@@ -274,10 +367,18 @@ TEST_F(DrawnPaymentsLook, AddAccount)
     ASSERT_SOON(app.shows("银行卡") && app.shows("支付宝"));
     app.settle();
     app.screenshot("look-add-account");
+    // The networks' heading and their buttons, in the form under the 56-point bar.
+    const qreal form = 56;
     EXPECT_TRUE(holds(app, {
                                text("USDT", kAccent, 16, true),
                                text("银行卡", whiteOverBackground(0.6), 15),
-                               blank("the bar has no line", {0, 55, 40, 2}),
+                               barLine(56),
+                               placeOf("提币网络", {8, form + 60, 100, 12}),
+                               text("提币网络", kWhite, 12),
+                               placeOf("network:TRC20", {10, form + 80, 80, 30}),
+                               placeOf("network:ERC20", {10 + 90, form + 80, 80, 30}),
+                               placeOf("network:BEP20", {10 + 2 * 90, form + 80, 80, 30}),
+                               text("ERC20", kWhite, 12),
                            }));
 }
 

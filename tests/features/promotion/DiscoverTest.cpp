@@ -145,7 +145,7 @@ TEST_F(Discover, AFirstListWithoutItemsTakesTheInvitationWhoseTapWouldLeadNowher
 
 using DrawnDiscoverLook = Discover;
 
-TEST_F(DrawnDiscoverLook, TheRateTableLiesOnTheProgrammesOrangeInItsYellowFrame)
+TEST_F(DrawnDiscoverLook, TheRateTableLiesOnTheCardsGradientInItsYellowFrame)
 {
     app.navigator().push(route::Discover{});
     ASSERT_SOON(app.shows("1288元"));
@@ -155,14 +155,21 @@ TEST_F(DrawnDiscoverLook, TheRateTableLiesOnTheProgrammesOrangeInItsYellowFrame)
     EXPECT_EQ(table.x(), 10);
     EXPECT_EQ(table.size(), QSizeF(360, 245));
     const QPointF at = table.topLeft();
-    const QColor orange(253, 193, 96);
+    // The card's ground at a height: its gradient from rgb(96, 30, 154) at its top to rgb(254, 167, 3) 1024
+    // points down.
+    const qreal card = look::frameInWindow(app.item("rateCard")).top();
+    const auto ground = [card](qreal y) {
+        const qreal share = (y - card) / 1024;
+        return QColor(int(std::lround(96 + (254 - 96) * share)), int(std::lround(30 + (167 - 30) * share)),
+                      int(std::lround(154 + (3 - 154) * share)));
+    };
     EXPECT_TRUE(look::holds(
         app,
-        {look::colourAt("the view is the programme's orange", at + QPointF(-8, 100), orange),
+        {look::colourAt("the view lies on its gradient", at + QPointF(-8, 100), ground(at.y() + 100)),
          look::colourAt("its box has a yellow frame of 3", at + QPointF(-4, 100), QColor("#FFFF00")),
          look::colourAt("the heading band is rgb(237, 129, 64)", at + QPointF(3, 22), QColor(237, 129, 64)),
          look::colourAt("the rows lie on rgb(255, 236, 202)", at + QPointF(3, 65), QColor(255, 236, 202)),
-         look::colourAt("the table is round at its foot", at + QPointF(1, 244), orange),
+         look::colourAt("the table is round at its foot", at + QPointF(1, 244), ground(at.y() + 244)),
          look::text("5%", QColor(234, 108, 1), 14, true), look::text("0~1000", QColor(250, 217, 198), 16)}));
 }
 

@@ -9,8 +9,7 @@ PagedListView {
     property bool pinned: true
 
     anchors.fill: parent
-    anchors.leftMargin: Theme.margin
-    anchors.rightMargin: Theme.margin
+    inset: Theme.margin
     bottomMargin: Theme.margin
     refreshable: false
     onMovementStarted: pinned = false

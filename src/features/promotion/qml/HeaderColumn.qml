@@ -1,7 +1,7 @@
 import QtQuick
 import Fenniq.Ui
 
-// The header of a HeadedList.
+// The header of a HeadedList, across its whole width: each child stands at the list's inset, or at its own.
 Column {
     width: ListView.view.width
     topPadding: Theme.margin

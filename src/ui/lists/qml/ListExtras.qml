@@ -21,6 +21,9 @@ Item {
     property alias emptyColor: placeholder.pageEmptyColor
     property alias emptyPicture: placeholder.picture
     property alias emptyPictureSize: placeholder.pictureSize
+    property alias emptyPictureX: placeholder.pictureX
+    property alias emptyTextInset: placeholder.textInset
+    property alias emptyTextHeight: placeholder.textHeight
     // From the picture to the text.
     property alias emptySpacing: placeholder.spacing
     property alias emptyAction: placeholder.buttonText

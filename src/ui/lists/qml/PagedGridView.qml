@@ -16,6 +16,10 @@ GridView {
     property alias emptyText: extras.emptyText
     property alias emptyColor: extras.emptyColor
     property alias emptyPicture: extras.emptyPicture
+    // Where the empty view's picture and text stand across the grid, and how high the text's box is.
+    property alias emptyPictureX: extras.emptyPictureX
+    property alias emptyTextInset: extras.emptyTextInset
+    property alias emptyTextHeight: extras.emptyTextHeight
     property alias emptyAction: extras.emptyAction
     property alias emptyTop: extras.emptyTop
     property alias refreshable: extras.refreshable

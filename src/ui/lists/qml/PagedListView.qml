@@ -13,6 +13,10 @@ ListView {
     property alias emptyColor: extras.emptyColor
     property alias emptyPicture: extras.emptyPicture
     property alias emptyPictureSize: extras.emptyPictureSize
+    // Where the empty view's picture and text stand across the list, and how high the text's box is.
+    property alias emptyPictureX: extras.emptyPictureX
+    property alias emptyTextInset: extras.emptyTextInset
+    property alias emptyTextHeight: extras.emptyTextHeight
     property alias emptySpacing: extras.emptySpacing
     // The title of a button under the empty text.
     property alias emptyAction: extras.emptyAction
@@ -21,6 +25,11 @@ ListView {
     property string endText: "已经到底了"
     // False where the page covers each load with a HUD of its own.
     property alias showsLoading: extras.showsLoading
+    // How far rows stand in from the list's sides: a row that keeps it stands at x: inset, rowWidth wide.
+    // Each row, header or footer gives its own frame, so one may stand at an inset of its own, up to the
+    // list's edges, which are the page's where the list spans it.
+    property real inset: 0
+    readonly property real rowWidth: width - 2 * inset
 
     signal emptyActionClicked
 

@@ -28,6 +28,11 @@ Column {
     property color pageEmptyColor: Theme.textMuted
     property string picture: "EmptyData"
     property real pictureSize: 100
+    // Where a page's own picture and text stand across the view, and how high the text's box is (0 for as
+    // high as its lines): the text is centred in its box.
+    property real pictureX: (width - pictureSize) / 2
+    property real textInset: 2 * Theme.gapLarge
+    property real textHeight: 0
     // A page's own button, in its own empty view.
     property string buttonText
     // A page's own empty view has one look, whatever the type.
@@ -47,17 +52,17 @@ Column {
     }
     Icon {
         objectName: "errorPicture"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: root.pageEmpty ? root.pictureX : (root.width - width) / 2
         visible: root.type !== QVX_ErrorView.Title
         name: root.offline ? "GlobalNONetwork" : root.pageEmpty ? root.picture : "EmptyData"
         size: root.pictureSize
     }
     Label {
-        x: root.pageEmpty ? 2 * Theme.gapLarge : 15
+        x: root.pageEmpty ? root.textInset : 15
         width: root.width - 2 * x
-        height: root.pageEmpty || root.type === QVX_ErrorView.Title ? implicitHeight : 38
+        height: root.pageEmpty && root.textHeight > 0 ? root.textHeight : root.pageEmpty || root.type === QVX_ErrorView.Title ? implicitHeight : 38
         verticalAlignment: Text.AlignVCenter
-        bottomPadding: root.pageEmpty ? Theme.gapTiny : 0
+        bottomPadding: root.pageEmpty && root.textHeight <= 0 ? Theme.gapTiny : 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         maximumLineCount: root.type === QVX_ErrorView.Title ? 3 : root.pageEmpty ? 10 : 2

@@ -12,8 +12,12 @@ PagedGridView {
     tileHeight: 60
     cellHeight: tileHeight + 12
     topMargin: 20
+    // Like the record lists': the picture at half the width less 40, the text centred in a box of 44, 35 in.
     emptyText: "充值系统暂不可用！"
     emptyColor: Qt.rgba(1, 1, 1, 0.6)
+    emptyPictureX: width / 2 - 40
+    emptyTextInset: 35
+    emptyTextHeight: 44
 
     // qmllint disable unqualified
     footer: Item {

@@ -4,14 +4,13 @@ import QtQuick.Layouts
 import Fenniq.Ui
 import Fenniq.Payments
 
-PagedListView {
+RecordList {
     id: root
 
     required property ChangeListController controller
 
     model: controller.records
     emptyText: controller.emptyText
-    emptyColor: Qt.rgba(1, 1, 1, 0.6)
 
     delegate: Item {
         id: change

@@ -3,14 +3,13 @@ import QtQuick
 import Fenniq.Ui
 import Fenniq.Payments
 
-PagedListView {
+RecordList {
     id: root
 
     required property OrderListController controller
 
     model: controller.records
     emptyText: "暂无充值，期待您的支持～"
-    emptyColor: Qt.rgba(1, 1, 1, 0.6)
 
     delegate: RecordCard {
         id: order

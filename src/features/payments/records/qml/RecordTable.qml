@@ -29,13 +29,12 @@ Item {
         third: root.headings[2]
     }
 
-    PagedListView {
+    RecordList {
         id: rows
 
         anchors.fill: parent
         anchors.topMargin: head.height
         model: root.controller.records
-        emptyColor: Qt.rgba(1, 1, 1, 0.6)
 
         delegate: TableRow {
             width: root.width

@@ -1,7 +1,7 @@
 import QtQuick
 import Fenniq.Ui
 
-// A page of lists side by side, under a strip of their titles and perhaps a band.
+// A page of lists side by side, under its bar with the bar's line, a strip of their titles and perhaps a band.
 Page {
     id: root
 
@@ -11,17 +11,11 @@ Page {
     property real bandHeight: 0
 
     owner: controller
-    bar.showsLine: false
 
     PageItemView {
         id: strip
 
         pager: root.controller
-    }
-
-    Separator {
-        anchors.bottom: strip.bottom
-        visible: root.bandHeight === 0
     }
 
     Rectangle {

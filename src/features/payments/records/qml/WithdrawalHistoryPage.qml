@@ -12,11 +12,10 @@ Page {
     title: "提现记录"
     bar.height: Theme.statusBarHeight + 36
 
-    PagedListView {
+    RecordList {
         anchors.fill: parent
         model: root.controller.records
         emptyText: "还没有添加提现记录"
-        emptyColor: Qt.rgba(1, 1, 1, 0.6)
 
         delegate: RecordCard {
             id: withdrawal

@@ -14,7 +14,6 @@ Page {
     owner: controller
     title: "添加账户"
     bar.height: Theme.statusBarHeight + 36
-    bar.showsLine: false
 
     PageItemView {
         id: strip
@@ -29,9 +28,65 @@ Page {
         onItemClicked: index => root.controller.chooseKind(root.kinds[index])
     }
 
+    // The USDT networks: their heading 60 points down the form, in white at 12, and a button 80 by 30 for each,
+    // 90 points apart from 10 in, 80 down, with its mark and its name 4 after it.
+    Item {
+        objectName: "networks"
+        width: parent.width
+        height: 110
+        visible: root.usdt
+        enabled: !root.controller.busy
+
+        Label {
+            x: 8
+            y: 60
+            width: 100
+            height: 12
+            verticalAlignment: Text.AlignVCenter
+            size: 12
+            text: "提币网络"
+        }
+        Repeater {
+            model: root.controller.networks
+
+            Pressable {
+                id: network
+
+                required property string modelData
+                required property int index
+                readonly property bool selected: modelData === root.controller.network
+
+                objectName: "network:" + modelData
+                x: 10 + 90 * index
+                y: 80
+                width: 80
+                height: 30
+                text: modelData
+                Accessible.selected: selected
+                onClicked: root.controller.network = modelData
+
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 4
+
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: network.selected ? "iocn_1" : "iocn_"
+                        size: 14
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 12
+                        text: network.modelData
+                    }
+                }
+            }
+        }
+    }
+
     ScrollColumn {
         anchors.fill: parent
-        anchors.topMargin: strip.height
+        anchors.topMargin: root.usdt ? 120 : strip.height
         spacing: Theme.gapLarge
 
         Card {
@@ -43,24 +98,6 @@ Page {
                 text: "提币网络：" + root.controller.network
                 maximumLineCount: 1
                 color: Theme.textSecondary
-            }
-
-            Flow {
-                width: parent.width
-                visible: root.usdt
-                spacing: Theme.gapSmall
-
-                Repeater {
-                    model: root.controller.networks
-
-                    Chip {
-                        required property string modelData
-
-                        text: modelData
-                        selected: modelData === root.controller.network
-                        onClicked: root.controller.network = modelData
-                    }
-                }
             }
 
             TextField {

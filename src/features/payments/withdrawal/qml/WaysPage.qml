@@ -93,14 +93,15 @@ Page {
                     }
 
                     Icon {
-                        x: root.width / 2 - 46 - parent.x
+                        objectName: "addAccountIcon"
+                        x: root.width / 2 - 46
                         y: 32
                         name: "faxian_tj.png"
                         size: 36
                     }
 
                     Label {
-                        x: root.width / 2 + 10 - parent.x
+                        x: root.width / 2 + 10
                         y: 41
                         width: 100
                         height: 20

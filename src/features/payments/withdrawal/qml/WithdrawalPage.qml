@@ -63,6 +63,8 @@ Page {
         }
 
         Card {
+            id: form
+
             objectName: "sbg"
             padding: 0
             radius: 15
@@ -109,6 +111,25 @@ Page {
                 onClicked: root.controller.showHistory()
             }
         }
+    }
+
+    // The form's shadow, rgb(75, 134, 251) at 0.3 spread over 5 points and 2 points down. The scene graph
+    // draws no effects, so it is a picture blurred beforehand, stretched between its corners under the card;
+    // the picture has three pixels to the point, so it is laid out three times as large and drawn at a third.
+    BorderImage {
+        parent: form
+        z: -1
+        x: -10
+        y: -10 + 2
+        width: (form.width + 20) * 3
+        height: (form.height + 20) * 3
+        scale: 1 / 3
+        transformOrigin: Item.TopLeft
+        source: "qrc:/pictures/formShadow.png"
+        border.left: 75
+        border.top: 75
+        border.right: 75
+        border.bottom: 75
     }
 
     // The rules, at the foot of the page.

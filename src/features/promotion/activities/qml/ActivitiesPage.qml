@@ -17,8 +17,7 @@ PromotionPage {
     HeadedList {
         objectName: "invites"
         anchors.topMargin: 15
-        anchors.leftMargin: 0
-        anchors.rightMargin: 0
+        inset: 0
         model: root.controller.invites
         emptyText: "还没有邀请到好友"
         emptyTop: 24
@@ -85,7 +84,7 @@ PromotionPage {
                         text: "注册时间"
                     }
                     Label {
-                        x: root.width / 2 + 10 - parent.x
+                        x: root.width / 2 + 10
                         y: 40
                         width: 100
                         height: 20

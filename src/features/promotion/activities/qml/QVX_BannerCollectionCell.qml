@@ -50,7 +50,7 @@ Rectangle {
     Label {
         x: Theme.margin
         y: 48
-        width: bar.width
+        width: root.width - 2 * Theme.margin
         wrapMode: Text.Wrap
         maximumLineCount: 2
         color: Theme.textSecondary
@@ -60,17 +60,18 @@ Rectangle {
     Label {
         x: Theme.margin
         y: bar.y - height - 6
-        width: bar.width
+        width: root.width - 2 * Theme.margin
         size: Theme.fontSmall
         text: root.progress
     }
+    // Of the card's width, taken in whole points, less 112: so much the whole task fills.
     ProgressBar {
         id: bar
 
         objectName: "taskProgress"
         x: Theme.margin
         y: root.height - height - Theme.margin
-        width: root.width - 2 * x
+        width: Math.floor(root.width) - 112
         height: 8
         from: Theme.gold
         to: Theme.goldEnd

@@ -10,13 +10,18 @@ Column {
     required property QVX_TempActsController controller
 
     width: parent.width
+    // The banner's height and 70.
+    height: Math.round((width - 20) * 150 / 355) + 70
     spacing: Theme.gap
 
-    // Of the window's width less 20, 355 to 150, on light grey; the list's margins leave it its own width.
+    // 10 points in from each side, of its width 355 to 150, its pictures fitted on light grey.
     PromotionCarousel {
-        height: Math.round((Window.width - 20) * 150 / 355)
+        x: 10
+        width: parent.width - 20
+        height: Math.round(width * 150 / 355)
         radius: 0
         color: "#AAAAAA"
+        fillMode: Picture.Fit
         banner: root.controller.banner
         dots.spacing: 8
         dots.color: "#00FDEA"

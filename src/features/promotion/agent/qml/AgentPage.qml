@@ -13,8 +13,7 @@ PromotionPage {
 
     HeadedList {
         objectName: "ranking"
-        anchors.leftMargin: 0
-        anchors.rightMargin: 0
+        inset: 0
         model: root.controller.ranking
         emptyText: root.controller.loading ? "" : "暂无榜单"
 

@@ -1,8 +1,8 @@
 import QtQuick
 import Fenniq.Ui
 
-// An agent in the earnings ranking: the rank, the avatar, the name over the amount, and a medal for the first
-// three.
+// An agent in the earnings ranking, 56 high with no line: the rank, the avatar, the name over the amount, and a
+// medal for the first three.
 Item {
     id: root
 
@@ -13,7 +13,7 @@ Item {
     readonly property string medal: ["leaderboard_first.png", "leaderboard_two.png", "leaderboard_three.png"][index] ?? ""
 
     width: ListView.view.width
-    height: 60
+    height: 56
 
     Label {
         x: 15
@@ -65,8 +65,5 @@ Item {
         visible: root.medal !== ""
         placeholder: root.medal
         fillMode: Picture.Fit
-    }
-    Separator {
-        anchors.bottom: parent.bottom
     }
 }

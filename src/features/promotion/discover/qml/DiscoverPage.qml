@@ -17,7 +17,7 @@ PromotionPage {
         anchors.fill: parent
         interactive: true
         padding: 0
-        spacing: Theme.gapLarge
+        spacing: 0
 
         QVX_FindHeadView {
             controller: root.controller

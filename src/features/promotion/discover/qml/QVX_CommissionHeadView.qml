@@ -2,15 +2,22 @@ import QtQuick
 import Fenniq.Ui
 import Fenniq.Promotion
 
-// The commission rate of each agent level in each turnover band, on the programme's orange, across the screen.
+// The commission rate of each agent level in each turnover band, across the screen and 1024 high, on its
+// gradient from rgb(96, 30, 154) at the top to rgb(254, 167, 3) at the foot.
 Rectangle {
     id: root
 
     required property QVX_CommissionController controller
 
+    objectName: "rateCard"
     width: parent.width
-    height: content.height + Theme.margin
-    color: Qt.rgba(253 / 255, 193 / 255, 96 / 255, 1)
+    height: 1024
+
+    gradient: Sweep {
+        orientation: Gradient.Vertical
+        from: Qt.rgba(96 / 255, 30 / 255, 154 / 255, 1)
+        to: Qt.rgba(254 / 255, 167 / 255, 3 / 255, 1)
+    }
 
     Column {
         id: content

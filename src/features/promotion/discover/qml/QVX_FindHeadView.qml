@@ -11,6 +11,8 @@ Column {
     property real inset: Theme.margin
 
     width: parent.width
+    // The banner's height and 260 for all below it, however its rows fall.
+    height: Math.round(width * 250 / 375) + 260
     spacing: Theme.gap
 
     // Until the service names pictures it shows none: only its light grey.

@@ -3,22 +3,36 @@ import QtQuick
 import Fenniq.Ui
 import Fenniq.Promotion
 
-// The banner, and the week of sign-ins with its button.
+// The banner across the window, and under it the week of sign-ins with its button, as far in as the rows.
 Column {
     id: root
 
     required property QVX_TaskCenterController controller
+    property real inset: Theme.margin
 
     readonly property color accent: Qt.rgba(213 / 255, 105 / 255, 95 / 255)
 
     width: parent.width
-    spacing: Theme.gap
+    // The banner's height and 190.
+    height: Math.round(width * 100 / 375) + 190
+    spacing: 10
 
+    // Of the width 375 to 100, square, its pictures fitted on light grey, the dots 20 above its foot.
     PromotionCarousel {
         height: Math.round(width * 100 / 375)
+        radius: 0
+        color: "#AAAAAA"
+        fillMode: Picture.Fit
         banner: root.controller.banner
+        dots.spacing: 8
+        dots.color: Qt.rgba(1, 1, 1, 0.2)
+        dots.currentColor: "#FFFFFF"
+        dots.anchors.bottomMargin: 20 - dots.height / 2
     }
     Card {
+        x: root.inset
+        width: parent.width - 2 * root.inset
+        padding: Theme.gap
         SectionHeading {
             title: "每日签到"
             note: "已连续签到 " + root.controller.days + " 天"
@@ -34,17 +48,24 @@ Column {
             width: parent.width
             height: 62
 
+            // Today's reward, 56 by 26, 30 above the track: 28 before the end of the days signed in, taken
+            // in whole points, and 15 on; but beside the gift while it shows, and on a run longer than a week
+            // at the track's end, where the reward would run off the card.
             Icon {
                 id: bubble
 
-                // Beside the gift while it shows, as it still does on a run longer than a week.
-                x: Math.min(week.markOf(Math.max(1, root.controller.days)) - width / 2, gift.visible ? gift.x - width : week.width - width + Theme.gap)
+                objectName: "jlbg"
+                x: Math.min(Math.floor(Math.max(1, root.controller.days) * Math.floor(track.width) / 7) - 28 + 15, gift.visible ? gift.x - width : week.width - width + Theme.gap)
+                y: track.y - 30
+                width: 56
+                height: 26
                 name: "qdjl.png"
 
                 Label {
-                    anchors.centerIn: parent
-                    width: parent.width - Theme.gapSmall
+                    width: parent.width
+                    height: 20
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     maximumLineCount: 1
                     size: 10
                     text: root.controller.reward
@@ -79,11 +100,17 @@ Column {
             Repeater {
                 model: 7
 
+                // Each day's name from 5 before its end on the track, 16 under the track's top, 30 by 20.
                 Label {
                     required property int index
 
-                    x: week.markOf(index + 1) - width / 2
-                    y: track.y + track.height + Theme.gapTiny
+                    objectName: "day" + (index + 1)
+                    x: week.markOf(index + 1) - 5
+                    y: track.y + 16
+                    width: 30
+                    height: 20
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideNone
                     color: root.accent
                     size: 13
                     text: (index + 1) + "天"

@@ -19,31 +19,42 @@ PromotionPage {
         emptyText: root.controller.loading ? "" : "暂无任务"
 
         // qmllint disable unqualified
+        // The sign-in header under the bar, the section's head and the rows, each right under the other.
         header: HeaderColumn {
-            bottomPadding: Theme.gap
+            topPadding: 0
+            bottomPadding: 0
+            spacing: 0
 
             QVX_TaskSignHeadView {
+                inset: list.inset
                 controller: root.controller
             }
-            // The section's head: the banner across the window, 10 points down, and the heading under it.
+            // The section's head across the window: the banner 10 points down, round at 10, its pictures fitted
+            // on light grey, and the heading under it, 15 and 25 points in.
             Item {
                 id: section
 
-                // Where the window's edge would be: the list keeps its margin from it, and clips there.
-                readonly property real edge: -list.x
                 readonly property real bannerHeight: root.width * 100 / 375
 
                 width: parent.width
                 height: bannerHeight + 60
                 visible: root.controller.hasAd
 
+                Rectangle {
+                    y: 10
+                    width: parent.width
+                    height: section.bannerHeight
+                    radius: 10
+                    color: "#AAAAAA"
+                }
                 Banner {
                     objectName: "taskAd"
                     y: 10
                     width: parent.width
                     height: section.bannerHeight
                     margin: 0
-                    radius: 0
+                    radius: 10
+                    fillMode: Picture.Fit
                     sources: root.controller.adCovers
                     dots.spacing: 8
                     dots.color: "#00FDEA"
@@ -52,14 +63,14 @@ PromotionPage {
                     onClicked: root.controller.openTaskLink()
                 }
                 Icon {
-                    x: Math.max(0, section.edge + 15)
+                    x: 15
                     y: section.bannerHeight + 36
                     width: 7
                     height: 18
                     name: "sy_ss_iocn.png"
                 }
                 Label {
-                    x: section.edge + 25
+                    x: 25
                     y: section.bannerHeight + 36
                     width: 120
                     height: 20
@@ -70,6 +81,8 @@ PromotionPage {
             }
         }
         delegate: QVX_FindItemTableCell {
+            x: list.inset
+            width: list.rowWidth
             onClicked: root.controller.renwuAction(index)
         }
     }
