@@ -106,9 +106,10 @@ void HMW_BuyChatController::actiontap(int row, const QRectF &frame, const QSizeF
     if (!tapped)
         return;
     // The viewer shows the picture from its first frame, so it opens once the picture is ready at the
-    // viewer's size; the bubble has already loaded it, and decoding it again takes a few milliseconds. A
-    // picture that takes longer does not hold the viewer up for more than two frames.
-    constexpr auto kLongestWait = std::chrono::milliseconds(32);
+    // viewer's size. The bubble has already loaded it, and decoding it again takes a few milliseconds, many
+    // more on a busy machine; only a picture that has still to come over the network (the bubble's failed)
+    // holds the tap up this long, and then fades in once the viewer is open.
+    constexpr auto kLongestWait = std::chrono::milliseconds(400);
     const int opening = ++m_viewerOpenings;
     const bool withHeader = m_rows.mayCarryHeader(*tapped);
     const auto open = [this, opening, row = *tapped, withHeader, frame] {
