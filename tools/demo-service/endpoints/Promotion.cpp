@@ -81,10 +81,14 @@ QJsonArray tasks(Call &call)
 QJsonValue home(Call &call)
 {
     const Addresses &urls = call.world.urls;
-    const auto advert = [&](int number, const QString &caption, const QString &scheme,
+    // Each picture in the shape of the banner that shows it: the discover page's panel or the task centre's
+    // bands.
+    const auto advert = [&](auto shape, int number, const QString &caption, const QString &scheme,
                             const QString &link = "") {
-        return linkRecord(caption.section('\n', 0, 0), urls.banner(number, caption), scheme, link);
+        return linkRecord(caption.section('\n', 0, 0), (urls.*shape)(number, caption), scheme, link);
     };
+    constexpr auto panel = &Addresses::board;
+    constexpr auto band = &Addresses::strip;
     const Run run = runOf(call);
     return QJsonObject{{"balance", call.me().commissionCents / 100},
                        {"total_perf", kSamplePerformance},
@@ -93,13 +97,13 @@ QJsonValue home(Call &call)
                        {"last_count", run.days},
                        {"sign_in_reward", R"({"1":"1","2":"1","3":"2","4":"2","5":"3","6":"3","7":"5"})"},
                        {"task", tasks(call)},
-                       {"ad", advert(4, "限时任务\n邀请好友，领会员天数", "task://")},
+                       {"ad", advert(band, 4, "限时任务\n邀请好友，领会员天数", "task://")},
                        {"ads1_seconds", 5},
-                       {"ads1", QJsonArray{advert(1, "好风景，一起看\n本页的收益均为示例", "share://"),
-                                           advert(4, "限时任务\n邀请好友，领会员天数", "task://")}},
+                       {"ads1", QJsonArray{advert(panel, 1, "好风景，一起看\n本页的收益均为示例", "share://"),
+                                           advert(panel, 4, "限时任务\n邀请好友，领会员天数", "task://")}},
                        {"ads2_seconds", 5},
-                       {"ads2", QJsonArray{advert(2, "开通会员\n会员视频随心看", "buyvip://"),
-                                           advert(3, "今日推荐\n看一段好风景", "video://", "1002")}}};
+                       {"ads2", QJsonArray{advert(band, 2, "开通会员\n会员视频随心看", "buyvip://"),
+                                           advert(band, 3, "今日推荐\n看一段好风景", "video://", "1002")}}};
 }
 
 QJsonValue signIn(Call &call)

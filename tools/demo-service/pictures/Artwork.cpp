@@ -7,6 +7,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace fenniq::demo {
 namespace {
 
@@ -118,13 +120,14 @@ QImage icon(int number, const QString &glyph)
     }
 }
 
-QImage banner(int number, const QString &caption, double time)
+/// A scene 840 wide with its caption on a shade at the left, the caption's size kept to the height.
+QImage banner(int number, const QString &caption, double time, int height)
 {
-    QImage image = Scene(number, {840, 360}).frame(time);
+    QImage image = Scene(number, {840, height}).frame(time);
     QLinearGradient shade(0, 0, 600, 0);
     shade.setStops({{0, faded(0x140830, caption.isEmpty() ? 0 : 0.6)}, {1, faded(0x140830, 0)}});
     QPainter(&image).fillRect(image.rect(), shade);
-    write(image, caption, 180, 56, Qt::AlignLeft);
+    write(image, caption, height / 2, std::min(56, height / 4), Qt::AlignLeft);
     return image;
 }
 
@@ -139,7 +142,11 @@ QImage artwork(const QString &kind, int number, const QString &caption, double t
     if (kind == "icon")
         return icon(number, caption);
     if (kind == "banner")
-        return banner(number, caption, time);
+        return banner(number, caption, time, 360);
+    if (kind == "strip")
+        return banner(number, caption, time, 224);
+    if (kind == "board")
+        return banner(number, caption, time, 560);
     if (kind == "cover")
         return Scene(number, Clip{number}.size()).frame(time);
     if (kind != "poster")

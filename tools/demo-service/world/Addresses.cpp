@@ -29,6 +29,16 @@ QString Addresses::banner(int number, const QString &caption, const QString &for
     return pictures + path("banner", number, caption, format);
 }
 
+QString Addresses::strip(int number, const QString &caption) const
+{
+    return pictures + path("strip", number, caption, "jpg");
+}
+
+QString Addresses::board(int number, const QString &caption) const
+{
+    return pictures + path("board", number, caption, "jpg");
+}
+
 QString Addresses::poster(int number, const QString &caption, const QString &format) const
 {
     return pictures + path("poster", number, caption, format);

@@ -20,6 +20,10 @@ struct Addresses {
     QString cover(int clip, const QString &format = "jpg") const;
     /// A wide picture, 7 : 3.
     QString banner(int number, const QString &caption = {}, const QString &format = "jpg") const;
+    /// A banner for a band across the screen, 15 : 4.
+    QString strip(int number, const QString &caption = {}) const;
+    /// A banner for a panel, 3 : 2.
+    QString board(int number, const QString &caption = {}) const;
     /// A picture in the shape of the screen.
     QString poster(int number, const QString &caption = {}, const QString &format = "jpg") const;
     /// A coloured, rounded square with a character or two.
