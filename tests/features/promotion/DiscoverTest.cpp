@@ -149,9 +149,14 @@ TEST_F(DrawnDiscoverLook, TheRateTableLiesOnTheCardsGradientInItsYellowFrame)
 {
     app.navigator().push(route::Discover{});
     ASSERT_SOON(app.shows("1288元"));
-    app.drag("discoverScroller", {0, -500});
+    // The table is brought 150 points down the window at once: how far a drag's flick carries depends on
+    // the machine's pace, and the points below are read where the table stands.
+    QQuickItem *scroller = app.item("discoverScroller");
+    const qreal tableTop = look::frameInWindow(app.item("rateTable")).top();
+    scroller->setProperty("contentY", scroller->property("contentY").toReal() + tableTop - 150);
     app.settle();
     const QRectF table = look::frameInWindow(app.item("rateTable"));
+    ASSERT_EQ(table.top(), 150);
     EXPECT_EQ(table.x(), 10);
     EXPECT_EQ(table.size(), QSizeF(360, 245));
     const QPointF at = table.topLeft();
