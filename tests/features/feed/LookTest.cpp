@@ -64,6 +64,17 @@ TEST_F(DrawnFeedLook, TheListPagerKeepsEightyFourPointsUnderTheShareItemAndItsBa
                            }));
 }
 
+TEST_F(DrawnFeedLook, TheLoadingLineRuns55PointsAboveTheFootOfTheCell)
+{
+    service.faults().always("/clips/*", demo::Fault::hold());
+    startWith({kFirst});
+    // Its 2.5 points, above the tab bar's 49 and clear of it.
+    QRectF line;
+    ASSERT_SOON(!(line = inkOf(app, "loadingLine")).isEmpty());
+    EXPECT_NEAR(line.center().y(), 844 - 55 + 1.25, 1);
+    app.screenshot("look-home-loading");
+}
+
 TEST_F(DrawnFeedLook, AnEmptyFollowFeedShowsItsTextAndItsCoralButton)
 {
     startWith({kFirst});
