@@ -12,11 +12,11 @@ class Device : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    /// The room to keep clear along the bottom of the screen.
+    /// The room to keep clear along the bottom of the screen: 30 points on a phone with a notch.
     Q_PROPERTY(int bottomInset READ bottomInset CONSTANT)
 
 public:
-    static int bottomInset() { return isIPhoneXFamily() ? 34 : 0; }
+    static int bottomInset() { return isIPhoneXFamily() ? 30 : 0; }
 };
 
 } // namespace fenniq

@@ -64,7 +64,8 @@ QtObject {
 
     readonly property int statusBarHeight: 20
     readonly property int navBarHeight: 64
-    readonly property int tabBarHeight: 54 + Device.bottomInset
+    // The platform's bar of 49 points, over the room kept clear along the bottom.
+    readonly property int tabBarHeight: 49 + Device.bottomInset
     // The least that a finger can hit, each way.
     readonly property int touchSize: 44
 

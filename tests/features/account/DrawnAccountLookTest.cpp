@@ -20,17 +20,15 @@ class DrawnAccountLook : public AccountJourney {
 protected:
     QString titleOf(qint64 video) { return service.world()->video(video)->title; }
 
-    /// The named text is centred on that point, within 2 points: for a title whose width is its text's.
-    look::Clause centredAt(const QString &name, QPointF centre)
+    /// The glyphs of the named text are centred on that point, within 2 points.
+    testing::AssertionResult glyphsCentredAt(const QString &name, QPointF centre)
     {
-        return {"the middle of " + name.toStdString() + " is at its place", name,
-                [centre](const QImage &, QQuickItem *item) -> testing::AssertionResult {
-                    const QPointF shown = look::frameInWindow(item).center();
-                    if (std::abs(shown.x() - centre.x()) <= look::kPointTolerance
-                        && std::abs(shown.y() - centre.y()) <= look::kPointTolerance)
-                        return testing::AssertionSuccess();
-                    return testing::AssertionFailure() << "it is at " << shown.x() << ", " << shown.y();
-                }};
+        const QPointF shown = look::inkOf(app, name).center();
+        if (std::abs(shown.x() - centre.x()) <= look::kPointTolerance
+            && std::abs(shown.y() - centre.y()) <= look::kPointTolerance)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the glyphs of " << name.toStdString() << " are centred at "
+                                           << shown.x() << ", " << shown.y();
     }
 };
 
@@ -52,9 +50,6 @@ TEST_F(DrawnAccountLook, TheHeaderBannerEntriesShareBarAndStrip)
          look::text("我的口味", look::whiteOverBackground(0.5), 15),
          // The strip of 40 stands 10 down in its header: its titles 92 wide from 8 in, the selected one's
          // line 33 by 4 under it, and a tenth-white line 45 below its top.
-         centredAt("我的喜欢2", {8 + 46, kStripTop + 10 + 17}),
-         centredAt("我的口味", {8 + 92 + 46, kStripTop + 10 + 17}),
-         centredAt("我的购买0", {8 + 184 + 46, kStripTop + 10 + 17}),
          look::fills("the selected title's line", {54 - 12, kStripTop + 10 + 32.5, 24, 3}, Qt::white),
          look::colourAt("the page's colour beyond the line's end", {54 + 18, kStripTop + 10 + 34},
                         look::kBackground),
@@ -63,6 +58,9 @@ TEST_F(DrawnAccountLook, TheHeaderBannerEntriesShareBarAndStrip)
          look::colourAt("a tenth-white line 45 below the strip's top", {300, kStripTop + 10 + 45.5},
                         look::whiteOverBackground(0.1)),
          look::colourAt("no line 10 higher", {300, kStripTop + 45.5}, look::kBackground)}));
+    EXPECT_TRUE(glyphsCentredAt("我的喜欢2", {8 + 46, kStripTop + 10 + 17}));
+    EXPECT_TRUE(glyphsCentredAt("我的口味", {8 + 92 + 46, kStripTop + 10 + 17}));
+    EXPECT_TRUE(glyphsCentredAt("我的购买0", {8 + 184 + 46, kStripTop + 10 + 17}));
     app.screenshot("look-account");
 }
 
@@ -97,12 +95,13 @@ TEST_F(DrawnAccountLook, TheFlavourShelvesUnderTheStrip)
     constexpr qreal tile = (390 - 60) / 3.0;
     EXPECT_TRUE(look::holds(
         app,
-        {centredAt("更多", {390 - 25, shelf + 20}), look::text("更多", QColor(153, 153, 153), 14),
-         look::text("山野", Qt::white, 14), look::placeOf("山野", {10, shelf + 10, 120, 20}),
+        {look::text("更多", QColor(153, 153, 153), 14), look::text("山野", Qt::white, 14),
+         look::placeOf("山野", {10, shelf + 10, 120, 20}),
          look::colourAt("the page left of the first tile", {12, shelf + 40 + tile / 2}, look::kBackground),
          look::colourAt("the page between the first two tiles", {15 + tile + 5, shelf + 40 + tile / 2},
                         look::kBackground),
          look::colourAt("the page above the tiles", {15 + tile / 2, shelf + 38}, look::kBackground)}));
+    EXPECT_TRUE(glyphsCentredAt("更多", {390 - 25, shelf + 20}));
     app.screenshot("look-account-shelves");
 }
 
@@ -133,9 +132,10 @@ TEST_F(DrawnAccountLook, TheMoreTagsCells)
     // above the foot of the screen, behind the clear list.
     ASSERT_SOON(app.shows("目前最多只能收藏6种口味"));
     EXPECT_TRUE(
-        look::holds(app, {centredAt("更多", {390 - 10 - 20, 20 + 22}), look::text("更多", Qt::white, 18),
+        look::holds(app, {look::text("更多", Qt::white, 18),
                           look::placeOf("目前最多只能收藏6种口味", {0, 844 - 20, 390, 15}),
                           look::text("目前最多只能收藏6种口味", look::whiteOverBackground(0.8), 12)}));
+    EXPECT_TRUE(glyphsCentredAt("更多", {390 - 10 - 20, 20 + 22}));
     app.screenshot("look-my-tags");
     app.tap("更多");
     ASSERT_SOON(app.shows("collect森林"));

@@ -107,6 +107,8 @@ TEST_F(DrawnFeaturedLook, TheTagResultsStandTwoToARowAgainstTheTwoSides)
                                tile(0, {0, 104, 183, 80}),
                                tile(1, {207, 104, 183, 80}),
                                tile(2, {0, 104 + 88, 183, 80}),
+                               blank("the page between the two columns", {183 + 2, 104, 24 - 4, 80}),
+                               blank("the page between the two rows", {0, 104 + 80 + 1, 390, 8 - 2}),
                            }));
     app.screenshot("look-search-tags");
 }

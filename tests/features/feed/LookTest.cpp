@@ -16,30 +16,6 @@ const QColor kSheet(13, 22, 28);
 /// The feed cell, the pager and the empty feed as the window draws them.
 class DrawnFeedLook : public Watching {};
 
-/// The rows of the window, in points, where `item`'s own pixels lie: those that change when it is hidden.
-std::pair<qreal, qreal> inkRowsOf(Screen &screen, const QString &name)
-{
-    QQuickItem *item = screen.item(name);
-    const QImage with = screen.grab();
-    item->setVisible(false);
-    const QImage without = screen.grab();
-    item->setVisible(true);
-    const qreal ratio = with.devicePixelRatio();
-    const QRect area = QRectF(frameInWindow(item).topLeft() * ratio, frameInWindow(item).size() * ratio)
-                           .toAlignedRect()
-                           .intersected(with.rect());
-    int first = -1;
-    int last = -1;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y)) {
-                first = first < 0 ? y : first;
-                last = y;
-                break;
-            }
-    return {first / ratio, (last + 1) / ratio};
-}
-
 TEST_F(DrawnFeedLook, TheHomeCellStacksItsItemsFromTheShareItemUpAboveTheSlider)
 {
     startWith({kTwentyCoins});
@@ -65,12 +41,12 @@ TEST_F(DrawnFeedLook, TheHomeCellStacksItsItemsFromTheShareItemUpAboveTheSlider)
                            }));
     // "赚钱" hangs below the share item, over the end of the slider's row: its glyphs end above the length's.
     ASSERT_SOON(!app.textOf("durationTime").isEmpty());
-    const auto [shareTop, shareBottom] = inkRowsOf(app, "shareItemTitle");
-    const auto [lengthTop, lengthBottom] = inkRowsOf(app, "durationTime");
-    EXPECT_GT(shareTop, 740);
-    EXPECT_LT(shareBottom, lengthTop)
-        << "赚钱 ends at " << shareBottom << ", the length begins at " << lengthTop;
-    EXPECT_LT(lengthBottom, 844 - 54) << "the length stands above the tab bar";
+    const QRectF share = inkOf(app, "shareItemTitle");
+    const QRectF length = inkOf(app, "durationTime");
+    EXPECT_GT(share.top(), 740);
+    EXPECT_LT(share.bottom(), length.top())
+        << "赚钱 ends at " << share.bottom() << ", the length begins at " << length.top();
+    EXPECT_LT(length.bottom(), 844 - 49) << "the length stands above the tab bar";
     app.screenshot("look-home-cell");
 }
 
@@ -86,6 +62,17 @@ TEST_F(DrawnFeedLook, TheListPagerKeepsEightyFourPointsUnderTheShareItemAndItsBa
                                placeOf("shareItem", {334, 710, 50, 50}),
                                placeOf("introLable", {12, 689, 282, 66}),
                            }));
+}
+
+TEST_F(DrawnFeedLook, TheLoadingLineRuns55PointsAboveTheFootOfTheCell)
+{
+    service.faults().always("/clips/*", demo::Fault::hold());
+    startWith({kFirst});
+    // Its 2.5 points, above the tab bar's 49 and clear of it.
+    QRectF line;
+    ASSERT_SOON(!(line = inkOf(app, "loadingLine")).isEmpty());
+    EXPECT_NEAR(line.center().y(), 844 - 55 + 1.25, 1);
+    app.screenshot("look-home-loading");
 }
 
 TEST_F(DrawnFeedLook, AnEmptyFollowFeedShowsItsTextAndItsCoralButton)

@@ -78,9 +78,9 @@ TEST_F(DrawnTabBar, IsDrawnInItsOwnColours)
     const QColor bar(51, 72, 93);
     const QColor name(209, 210, 211);
     EXPECT_TRUE(look::holds(app, {
-                                     look::frameOf("tabBar", {0, 844 - 54, 390, 54}),
-                                     look::fills("the bar below the names", {0, 836, 150, 6}, bar),
-                                     look::fills("the bar beside the names", {236, 792, 6, 40}, bar),
+                                     look::frameOf("tabBar", {0, 844 - 49, 390, 49}),
+                                     look::fills("the bar below the names", {0, 839, 150, 4}, bar),
+                                     look::fills("the bar beside the names", {236, 797, 6, 40}, bar),
                                      look::text("精选", name, 14, true),
                                      look::text("我的", name, 14, true),
                                  }));

@@ -59,6 +59,26 @@ QRectF frameInWindow(const QQuickItem *item)
     return {item->mapToScene({0, 0}), item->size()};
 }
 
+QRectF inkOf(Screen &screen, const QString &item, int index)
+{
+    QQuickItem *found = screen.item(item, index);
+    const QImage with = screen.grab();
+    found->setVisible(false);
+    const QImage without = screen.grab();
+    found->setVisible(true);
+    const qreal ratio = with.devicePixelRatio();
+    const QRectF box = frameInWindow(found);
+    const QRect area =
+        QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect().intersected(with.rect());
+    QRect inked;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                inked |= QRect(x, y, 1, 1);
+    const QRectF pixels(inked);
+    return {pixels.topLeft() / ratio, pixels.size() / ratio};
+}
+
 Clause colourAt(std::string what, QPointF point, QColor colour)
 {
     return {std::move(what), {}, [point, colour](const QImage &shown, QQuickItem *) {

@@ -72,6 +72,10 @@ testing::AssertionResult holds(Screen &screen, const std::vector<Clause> &clause
 /// Where the item lies on the window, in points.
 QRectF frameInWindow(const QQuickItem *item);
 
+/// Where the named item's own pixels lie on the window, in points: the bounds, within its frame, of those
+/// that change when it is hidden. Empty where it draws nothing. For a text, the place of its glyphs.
+QRectF inkOf(Screen &screen, const QString &item, int index = 0);
+
 /// The colour that `top` at `alpha` makes over an opaque `ground`, as a view describes a translucent colour.
 inline QColor over(QColor top, qreal alpha, QColor ground)
 {

@@ -28,7 +28,7 @@ Dialog {
             width: parent.width
             visible: text !== ""
             text: root.controller.summary
-            // Leading styled lines, it is their first run, in their white.
+            // Over styled lines the summary is their first run, in full white like them.
             color: root.controller.attributed.length > 0 ? Theme.text : Qt.alpha(Theme.text, 0.88)
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 14

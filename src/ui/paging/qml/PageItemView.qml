@@ -51,8 +51,14 @@ Flickable {
                 readonly property real spare: (label.paintedWidth - settings.lineSize.width) / 2
                 readonly property real lineShift: settings.lineViewLocation === QtConstants.AlignLeft ? -spare : settings.lineViewLocation === QtConstants.AlignRight ? spare : 0
 
-                // A given width widens only for a title that would not fit in it.
-                width: settings.isAverageWith ? (root.width - 2 * settings.leftRightMargin) / root.titles.length : settings.itemWidth > 0 ? Math.max(settings.itemWidth, label.implicitWidth + Theme.gapSmall) : label.implicitWidth + 2 * Theme.gap
+                width: {
+                    if (settings.isAverageWith)
+                        return (root.width - 2 * settings.leftRightMargin) / root.titles.length;
+                    // A given width widens only for a title that would not fit in it.
+                    if (settings.itemWidth > 0)
+                        return Math.max(settings.itemWidth, label.implicitWidth + Theme.gapSmall);
+                    return label.implicitWidth + 2 * Theme.gap;
+                }
                 height: root.height
                 text: root.titles[index] ?? ""
                 Accessible.role: Accessible.PageTab

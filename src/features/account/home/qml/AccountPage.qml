@@ -37,8 +37,9 @@ Rectangle {
         anchors.fill: parent
         pager: root.controller
         topInset: bar.height
-        // A header of 60 points on the page's own colour, whose strip of 40 stands 10 down in it: a 60-point
-        // strip with its titles at the height of such a strip.
+        // The header is 60 high, on the page's own colour, and its strip of 40 stands 10 down in it. The strip
+        // is drawn the header's height: its titles, and their line, stand as high above its middle as they
+        // would in a strip of 40, and the two middles coincide.
         strip.height: 60
         strip.config.leftRightMargin: 8
         strip.config.itemWidth: 92

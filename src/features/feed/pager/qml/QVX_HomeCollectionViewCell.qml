@@ -143,9 +143,10 @@ Rectangle {
         }
     }
 
-    // 55 points above the foot of the cell, and clear of a bar that lies over it.
+    // 55 points above the foot of the cell, and never under a bar that lies over it.
     LoadingLine {
-        y: root.height - Math.max(55 + Device.bottomInset, root.bottomInset + 6 + height)
+        objectName: "loadingLine"
+        y: root.height - Math.max(55 + Device.bottomInset, root.bottomInset + height)
         width: parent.width
         visible: root.current && root.pager.player.loading
     }
