@@ -28,19 +28,49 @@ Clause barLine(qreal bottom)
             }};
 }
 
-/// The named text is centred in `box`, as a centred label of that frame sets it, whatever its own box.
-Clause centredIn(const QString &item, QRectF box)
+/// The glyphs drawn in `colour` within `box` stand in it as a label of that frame and alignment sets them:
+/// from its left, across its middle or to its right, and in its middle down. Read off the pixels (the cores
+/// of the strokes), whatever frame the text's own item has.
+Clause writtenIn(const std::string &what, QColor colour, QRectF box, Qt::Alignment alignment)
 {
-    return {item.toStdString() + " is centred in its box", item, [box](const QImage &, QQuickItem *found) {
-                const QRectF frame = frameInWindow(found);
-                const bool centred = found->property("horizontalAlignment").toInt() == Qt::AlignHCenter
-                                     && found->property("verticalAlignment").toInt() == Qt::AlignVCenter;
-                if (!centred || (frame.center() - box.center()).manhattanLength() > kPointTolerance)
-                    return testing::AssertionFailure()
-                           << "its middle is at " << frame.center().x() << ", " << frame.center().y()
-                           << (centred ? "" : ", not centred");
-                return testing::AssertionSuccess();
-            }};
+    return {
+        what + " stands in its box", {}, [=](const QImage &shown, QQuickItem *) -> testing::AssertionResult {
+            // A little beyond the box too, so that a text that runs out of it is seen to.
+            const QRectF around = box.adjusted(-8, -4, 8, 4);
+            const qreal ratio = shown.devicePixelRatio();
+            const QRect pixels = QRectF(around.topLeft() * ratio, around.size() * ratio)
+                                     .toAlignedRect()
+                                     .intersected(shown.rect());
+            const int tolerance = qEnvironmentVariable("FENNIQ_TEST_RENDERER") == "opengl"
+                                      ? 2 * kChannelTolerance
+                                      : kChannelTolerance;
+            QRect ink;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    const QRgb there = shown.pixel(x, y);
+                    if (std::max({std::abs(qRed(there) - colour.red()),
+                                  std::abs(qGreen(there) - colour.green()),
+                                  std::abs(qBlue(there) - colour.blue())})
+                        <= tolerance)
+                        ink |= QRect(x, y, 1, 1);
+                }
+            }
+            if (ink.isEmpty())
+                return testing::AssertionFailure()
+                       << "no glyph is drawn there in " << colour.name().toStdString();
+            const QRectF drawn(QPointF(ink.topLeft()) / ratio, QSizeF(ink.size()) / ratio);
+            // The cores lie a point or so inside a glyph's edges, and its ink inside its advance.
+            constexpr qreal kSlack = 3;
+            const qreal across = (alignment & Qt::AlignLeft) ? drawn.left() - box.left()
+                                 : (alignment & Qt::AlignRight)
+                                     ? box.right() - drawn.right()
+                                     : std::abs(drawn.center().x() - box.center().x());
+            if (across < 0 || across > kSlack || std::abs(drawn.center().y() - box.center().y()) > kSlack)
+                return testing::AssertionFailure()
+                       << "its glyphs are drawn at (" << drawn.x() << ", " << drawn.y() << ") "
+                       << drawn.width() << " x " << drawn.height();
+            return testing::AssertionSuccess();
+        }};
 }
 
 const QColor kWhite(255, 255, 255);
@@ -265,12 +295,12 @@ TEST_F(DrawnPaymentsLook, PurchaseRecords)
                            }));
     // Each title in the middle of its 80 x 30 button, 5 down the strip, at half the width less 100 and
     // plus 20.
-    for (const auto &[title, left] :
-         {std::pair{"会员", width() / 2 - 100}, std::pair{"金币", width() / 2 + 20}}) {
-        const QRectF label = frameInWindow(app.item(title));
-        EXPECT_NEAR(label.center().x(), left + 40, 1) << title;
-        EXPECT_NEAR(label.center().y(), 56 + 5 + 15, 1) << title;
-    }
+    EXPECT_TRUE(holds(
+        app,
+        {
+            writtenIn("会员", kAccent, {width() / 2 - 100, 56 + 5, 80, 30}, Qt::AlignHCenter),
+            writtenIn("金币", whiteOverBackground(0.6), {width() / 2 + 20, 56 + 5, 80, 30}, Qt::AlignHCenter),
+        }));
 }
 
 TEST_F(DrawnPaymentsLook, TransferRecords)
@@ -287,17 +317,13 @@ TEST_F(DrawnPaymentsLook, TransferRecords)
                            }));
     // The column titles in boxes of 100 by 20, 10 down the 40-point head under the bar: "日期" from the left
     // of its box at 28, "佣金" in the middle of its box at half the width less 50, "金币" to the right of its
-    // box at the width less 128. Their boxes here may be wider; the texts stand where those put them.
-    const QRectF date = frameInWindow(app.item("日期"));
-    const QRectF commission = frameInWindow(app.item("佣金"));
-    const QRectF coins = frameInWindow(app.item("金币"));
-    EXPECT_EQ(app.item("日期")->property("horizontalAlignment").toInt(), Qt::AlignLeft);
-    EXPECT_NEAR(date.left(), 28, 1);
-    EXPECT_NEAR(commission.center().x(), width() / 2 - 50 + 50, 1);
-    EXPECT_EQ(app.item("金币")->property("horizontalAlignment").toInt(), Qt::AlignRight);
-    EXPECT_NEAR(coins.right(), width() - 128 + 100, 1);
-    for (const QRectF &title : {date, commission, coins})
-        EXPECT_NEAR(title.center().y(), 56 + 10 + 10, 1);
+    // box at the width less 128.
+    EXPECT_TRUE(
+        holds(app, {
+                       writtenIn("日期", kWhite, {28, 56 + 10, 100, 20}, Qt::AlignLeft),
+                       writtenIn("佣金", kWhite, {width() / 2 - 50, 56 + 10, 100, 20}, Qt::AlignHCenter),
+                       writtenIn("金币", kWhite, {width() - 128, 56 + 10, 100, 20}, Qt::AlignRight),
+                   }));
     EXPECT_TRUE(barButtonStands());
 }
 
@@ -312,9 +338,11 @@ TEST_F(DrawnPaymentsLook, CoinUses)
                  text("后台处理", whiteOverBackground(0.6), 14),
                  fills("the line under the first row", {0, rows + 43, width(), 1}, whiteOverBackground(0.18)),
                  // The head's three titles centred in thirds of the width less 30, 30 high and 5 down.
-                 centredIn("用途", {15, 56 + 5, (width() - 30) / 3, 30}),
-                 centredIn("变动", {15 + (width() - 30) / 3, 56 + 5, (width() - 30) / 3, 30}),
-                 centredIn("余额", {15 + 2 * (width() - 30) / 3, 56 + 5, (width() - 30) / 3, 30}),
+                 writtenIn("用途", kWhite, {15, 56 + 5, (width() - 30) / 3, 30}, Qt::AlignHCenter),
+                 writtenIn("变动", kWhite, {15 + (width() - 30) / 3, 56 + 5, (width() - 30) / 3, 30},
+                           Qt::AlignHCenter),
+                 writtenIn("余额", kWhite, {15 + 2 * (width() - 30) / 3, 56 + 5, (width() - 30) / 3, 30},
+                           Qt::AlignHCenter),
                  blank("the bar ends 56 points down", {0, 57, 40, 3}),
              }));
 }

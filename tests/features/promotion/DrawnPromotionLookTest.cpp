@@ -158,8 +158,10 @@ TEST_F(DrawnPromotionLook, ActivitiesPage)
             blank("the bar has no line", {0, 55, 60, 2}),
         }));
     EXPECT_TRUE(holds(app, shareBar(true)));
-    // A task's bar: what the whole task fills, the window's width in whole points less 112.
-    EXPECT_NEAR(frameInWindow(app.item("taskProgress")).width(), std::floor(width) - 112, 0.5);
+    // A task's bar, 16 into its card at the window's edge: what the whole task fills, the window's width in
+    // whole points less 112, 8 high.
+    const qreal bar = frameInWindow(app.item("taskProgress")).top();
+    EXPECT_TRUE(holds(app, {frameOf("taskProgress", {16, bar, std::floor(width) - 112, 8})}));
 }
 
 TEST_F(DrawnPromotionLook, TaskCentreSectionAcrossTheWindow)

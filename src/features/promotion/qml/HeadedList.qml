@@ -7,9 +7,13 @@ PagedListView {
 
     // A list view lets its header grow upwards, out of sight. Until the user scrolls, the top stays in view.
     property bool pinned: true
+    // How far rows stand in from the page's sides: a row that keeps it stands at x: inset, rowWidth wide.
+    // The list itself spans the page, so that a row, the header or one of its parts may stand at an inset
+    // of its own, up to the page's edges.
+    property real inset: Theme.margin
+    readonly property real rowWidth: width - 2 * inset
 
     anchors.fill: parent
-    inset: Theme.margin
     bottomMargin: Theme.margin
     refreshable: false
     onMovementStarted: pinned = false

@@ -29,7 +29,10 @@ GridView {
 
     cellWidth: Math.max(1, Math.floor((width - 2 * margin + spacing) / columns))
     cellHeight: tileHeight + spacing
+    // A row of tiles is one gap narrower than its cells. It is centred, and the right margin gives up that
+    // last gap, so that the grid keeps all its columns wherever the tiles and the gaps between them fit.
     leftMargin: Math.floor((width - columns * cellWidth + spacing) / 2)
+    rightMargin: width - leftMargin - columns * cellWidth
     topMargin: margin
     contentX: -leftMargin
     clip: true

@@ -25,11 +25,6 @@ ListView {
     property string endText: "已经到底了"
     // False where the page covers each load with a HUD of its own.
     property alias showsLoading: extras.showsLoading
-    // How far rows stand in from the list's sides: a row that keeps it stands at x: inset, rowWidth wide.
-    // Each row, header or footer gives its own frame, so one may stand at an inset of its own, up to the
-    // list's edges, which are the page's where the list spans it.
-    property real inset: 0
-    readonly property real rowWidth: width - 2 * inset
 
     signal emptyActionClicked
 

@@ -58,11 +58,15 @@ Column {
         size: root.pictureSize
     }
     Label {
+        // The text is centred in a box: a page's own of the height it gives, the error view's 38 high; or, with
+        // none (0), as high as its lines.
+        readonly property real boxHeight: root.pageEmpty ? root.textHeight : root.type === QVX_ErrorView.Title ? 0 : 38
+
         x: root.pageEmpty ? root.textInset : 15
         width: root.width - 2 * x
-        height: root.pageEmpty && root.textHeight > 0 ? root.textHeight : root.pageEmpty || root.type === QVX_ErrorView.Title ? implicitHeight : 38
+        height: boxHeight > 0 ? boxHeight : implicitHeight
         verticalAlignment: Text.AlignVCenter
-        bottomPadding: root.pageEmpty && root.textHeight <= 0 ? Theme.gapTiny : 0
+        bottomPadding: root.pageEmpty && boxHeight <= 0 ? Theme.gapTiny : 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         maximumLineCount: root.type === QVX_ErrorView.Title ? 3 : root.pageEmpty ? 10 : 2

@@ -17,7 +17,6 @@ PromotionPage {
     HeadedList {
         objectName: "invites"
         anchors.topMargin: 15
-        inset: 0
         model: root.controller.invites
         emptyText: "还没有邀请到好友"
         emptyTop: 24

@@ -64,14 +64,15 @@ Rectangle {
         size: Theme.fontSmall
         text: root.progress
     }
-    // Of the card's width, taken in whole points, less 112: so much the whole task fills.
+    // Of the window's width, taken in whole points, less 112, whatever the card's: so much the whole task
+    // fills.
     ProgressBar {
         id: bar
 
         objectName: "taskProgress"
         x: Theme.margin
         y: root.height - height - Theme.margin
-        width: Math.floor(root.width) - 112
+        width: Math.floor(Window.width) - 112
         height: 8
         from: Theme.gold
         to: Theme.goldEnd

@@ -13,7 +13,6 @@ PromotionPage {
 
     HeadedList {
         objectName: "ranking"
-        inset: 0
         model: root.controller.ranking
         emptyText: root.controller.loading ? "" : "暂无榜单"
 

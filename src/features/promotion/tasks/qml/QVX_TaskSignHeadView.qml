@@ -54,8 +54,12 @@ Column {
             Icon {
                 id: bubble
 
+                // Over the end of the days signed in, one at least, in whole points.
+                readonly property real overToday: Math.floor(Math.max(1, root.controller.days) * Math.floor(track.width) / 7) - 28 + 15
+                readonly property real furthest: gift.visible ? gift.x - width : week.width - width + Theme.gap
+
                 objectName: "jlbg"
-                x: Math.min(Math.floor(Math.max(1, root.controller.days) * Math.floor(track.width) / 7) - 28 + 15, gift.visible ? gift.x - width : week.width - width + Theme.gap)
+                x: Math.min(overToday, furthest)
                 y: track.y - 30
                 width: 56
                 height: 26
