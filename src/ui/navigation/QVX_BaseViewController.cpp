@@ -35,6 +35,11 @@ void QVX_BaseViewController::close()
     navigator().close(this);
 }
 
+void QVX_BaseViewController::closeAtOnce()
+{
+    navigator().closeAtOnce(this);
+}
+
 RequestHandle QVX_BaseViewController::request(const Request &request, Completion completion)
 {
     return services().sender.send(request, this, std::move(completion));

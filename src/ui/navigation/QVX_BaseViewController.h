@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE virtual void navigationBarDidTapBack() { close(); }
     /// Removes this page, or the page that holds it. The controller lives until it has slid out.
     Q_INVOKABLE void close();
+    /// As `close`, but a pushed page is gone in the next frame instead of sliding away.
+    Q_INVOKABLE void closeAtOnce();
 
     /// The completion never runs once this controller is gone.
     RequestHandle request(const Request &request, Completion completion);
