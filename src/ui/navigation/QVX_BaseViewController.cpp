@@ -49,6 +49,8 @@ RequestHandle QVX_BaseViewController::requestWithHud(const Request &request, Com
                                                      const Hud &hud)
 {
     const auto hold = std::make_shared<PJProgressHUD::Hold>(m_context.hud.hold(this, hud.mode, hud.text));
+    if (hud.bounces)
+        m_context.hud.bounce();
     return this->request(request, [hold, completion = std::move(completion)](const Answer &answer) {
         hold->reset();
         completion(answer);

@@ -15,6 +15,8 @@ namespace fenniq {
 struct Hud {
     QString text;
     PJProgressHUD::Mode mode = text.isEmpty() ? PJProgressHUD::Loading : PJProgressHUD::Spinner;
+    /// Whether it comes with a bounce: see `PJProgressHUD::bounce`.
+    bool bounces = false;
 };
 
 /// The base of every page, sheet and alert: its state, requests and rules. Its view only draws them.
