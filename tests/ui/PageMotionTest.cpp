@@ -132,5 +132,33 @@ TEST_F(PageMotion, APageClosedOnItsOwnSlidesAwayAsItCame)
     EXPECT_EQ(frames.last()[0], QPointF(0, 200)) << "the stack under it stays";
 }
 
+// A pushed page comes and goes each way as asked: pushed at once it is whole in its first frame and still
+// slides away when it is popped; pushed sliding and closed at once, it is gone in the next frame.
+TEST_F(PageMotion, APushedPageComesAndGoesEachWayAsAsked)
+{
+    const QPointF rest(0, 200);
+    BandedPage *atOnce = nullptr;
+    const auto arriving = framesAfter([&] { atOnce = app.navigator().pushAtOnce<BandedPage>(kPushed); },
+                                      {kPushed}, 3 * kFrameTime);
+    for (const QList<QPointF> &places : arriving)
+        EXPECT_EQ(places[0], rest) << "whole from its first frame";
+    app.settle();
+    const auto popped = framesAfter([&] { app.navigator().close(atOnce); }, {kPushed});
+    bool aside = false;
+    for (const QList<QPointF> &places : popped)
+        aside = aside || (places[0].x() > 20 && places[0].y() == 200);
+    EXPECT_TRUE(aside) << "it slides to the right";
+    app.settle();
+
+    auto *pushed = app.navigator().push<BandedPage>(kPushed);
+    app.settle();
+    const auto closed =
+        framesAfter([&] { app.navigator().closeAtOnce(pushed); }, {kPushed, kUnder}, 3 * kFrameTime);
+    for (const QList<QPointF> &places : closed) {
+        EXPECT_EQ(places[0], QPointF(-1, -1)) << "gone at once";
+        EXPECT_EQ(places[1], rest) << "the page below is back";
+    }
+}
+
 } // namespace
 } // namespace fenniq::test

@@ -16,7 +16,9 @@ QVX_BindPhoneContoller::QVX_BindPhoneContoller(Context &context)
 
 void QVX_BindPhoneContoller::phoneLogin(const QString &phone, const QString &code)
 {
-    signIn(m_unbind ? LoginConfigApi::UnbindPhone(phone, code) : LoginConfigApi::BindPhone(phone, code), {});
+    // The spinner comes with a bounce.
+    signIn(m_unbind ? LoginConfigApi::UnbindPhone(phone, code) : LoginConfigApi::BindPhone(phone, code),
+           {.mode = PJProgressHUD::Spinner, .bounces = true});
 }
 
 void QVX_BindPhoneContoller::didAccept()

@@ -39,13 +39,13 @@ void RP_LoginController::setupScanning()
 void RP_LoginController::phoneLogin(const QString &phone, const QString &code)
 {
     // The service has no request for logging in: binding a number that has an account does it.
-    signIn(LoginConfigApi::BindPhone(phone, code), "登录中");
+    signIn(LoginConfigApi::BindPhone(phone, code), {"登录中", PJProgressHUD::Spinner});
 }
 
 void RP_LoginController::qrLogin(const QString &text)
 {
     services().platform.sound->playConfirmation();
-    signIn(LoginConfigApi::QrLogin(text), "登录中");
+    signIn(LoginConfigApi::QrLogin(text), {"登录中", PJProgressHUD::Spinner});
 }
 
 void RP_LoginController::didRegister()

@@ -47,7 +47,7 @@ void SignInController::checkPhoneLogin(const QString &phone, const QString &code
         phoneLogin(phone, code);
 }
 
-void SignInController::signIn(const Request &request, const QString &hudText)
+void SignInController::signIn(const Request &request, const Hud &hud)
 {
     if (m_signIn.isPending())
         return;
@@ -59,7 +59,7 @@ void SignInController::signIn(const Request &request, const QString &hudText)
         didAccept();
         registerDeviceAfterLogin();
     };
-    m_signIn = requestWithHud(request, handleLoginAnswer, {hudText, PJProgressHUD::Spinner});
+    m_signIn = requestWithHud(request, handleLoginAnswer, hud);
 }
 
 void SignInController::registerDeviceAfterLogin()

@@ -21,7 +21,7 @@ protected:
     SignInController(Context &context, const QString &view, QString fingerprintKey);
 
     /// Sends the request, unless a sign-in is under way, and registers again if it is accepted.
-    void signIn(const Request &request, const QString &hudText);
+    void signIn(const Request &request, const Hud &hud);
 
     /// The form has passed its checks.
     virtual void phoneLogin(const QString &phone, const QString &code) = 0;

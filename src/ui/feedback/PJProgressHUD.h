@@ -45,6 +45,9 @@ public:
     [[nodiscard]] Hold hold(QVX_BaseViewController *page, Mode mode, const QString &text = {});
 
     void hiid();
+    /// Swells the HUD that is up to 1.1 of its size, shrinks it to 0.9 and brings it back, a third of 0.6 s
+    /// each.
+    void bounce() { emit bounced(); }
     void hideAfter(std::chrono::milliseconds delay) { m_expiry.start(delay); }
 
     bool isVisible() const;
@@ -55,6 +58,7 @@ signals:
     void changed();
     /// A HUD has come up: editing ends, and the keyboard goes away.
     void raised();
+    void bounced();
 
 private:
     std::unique_ptr<QObject> m_showing; ///< Lives as long as the current HUD; carries its connections.

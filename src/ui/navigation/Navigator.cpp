@@ -11,7 +11,17 @@ Navigator::Navigator(Context &context)
 
 void Navigator::close(const QObject *page)
 {
-    while (page && !m_alerts.close(page) && !m_stack.close(page))
+    close(page, Pile::Leaving::Moving);
+}
+
+void Navigator::closeAtOnce(const QObject *page)
+{
+    close(page, Pile::Leaving::AtOnce);
+}
+
+void Navigator::close(const QObject *page, Pile::Leaving leaving)
+{
+    while (page && !m_alerts.close(page, leaving) && !m_stack.close(page, leaving))
         page = page->parent();
 }
 

@@ -53,7 +53,7 @@ public:
     {
         return open<Page>(m_stack, Pile::Push, std::forward<Arguments>(arguments)...);
     }
-    /// Puts a page on top without sliding; closed, it is gone at once.
+    /// Puts a page on top without sliding, and without a swipe back; closed, it slides away as a pushed page.
     template <class Page = void, class... Arguments>
     auto *pushAtOnce(Arguments &&...arguments)
     {
@@ -107,6 +107,8 @@ public:
 
     /// Closes `page`, or the open page that it is a child of.
     void close(const QObject *page);
+    /// As `close`, but a pushed page is gone in the next frame instead of sliding away.
+    void closeAtOnce(const QObject *page);
     /// Asks the topmost alert or page to go, as its back button would.
     Q_INVOKABLE void back();
     /// Closes everything above the tabs and selects one of them.
@@ -131,6 +133,7 @@ private:
     }
 
     QVX_BaseViewController *resolve(const std::any &route) const;
+    void close(const QObject *page, Pile::Leaving leaving);
 
     Context &m_context;
     std::unordered_map<std::type_index, std::function<QVX_BaseViewController *(const std::any &)>> m_routes;

@@ -35,6 +35,11 @@ void QVX_BaseViewController::close()
     navigator().close(this);
 }
 
+void QVX_BaseViewController::closeAtOnce()
+{
+    navigator().closeAtOnce(this);
+}
+
 RequestHandle QVX_BaseViewController::request(const Request &request, Completion completion)
 {
     return services().sender.send(request, this, std::move(completion));
@@ -44,6 +49,8 @@ RequestHandle QVX_BaseViewController::requestWithHud(const Request &request, Com
                                                      const Hud &hud)
 {
     const auto hold = std::make_shared<PJProgressHUD::Hold>(m_context.hud.hold(this, hud.mode, hud.text));
+    if (hud.bounces)
+        m_context.hud.bounce();
     return this->request(request, [hold, completion = std::move(completion)](const Answer &answer) {
         hold->reset();
         completion(answer);

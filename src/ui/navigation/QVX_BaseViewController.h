@@ -15,6 +15,8 @@ namespace fenniq {
 struct Hud {
     QString text;
     PJProgressHUD::Mode mode = text.isEmpty() ? PJProgressHUD::Loading : PJProgressHUD::Spinner;
+    /// Whether it comes with a bounce: see `PJProgressHUD::bounce`.
+    bool bounces = false;
 };
 
 /// The base of every page, sheet and alert: its state, requests and rules. Its view only draws them.
@@ -50,6 +52,8 @@ public:
     Q_INVOKABLE virtual void navigationBarDidTapBack() { close(); }
     /// Removes this page, or the page that holds it. The controller lives until it has slid out.
     Q_INVOKABLE void close();
+    /// As `close`, but a pushed page is gone in the next frame instead of sliding away.
+    Q_INVOKABLE void closeAtOnce();
 
     /// The completion never runs once this controller is gone.
     RequestHandle request(const Request &request, Completion completion);

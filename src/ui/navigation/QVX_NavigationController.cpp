@@ -30,7 +30,7 @@ void QVX_NavigationController::add(QVX_BaseViewController *page, Presentation pr
     closeRows(0, presentation == Root ? row : 0);
 }
 
-bool QVX_NavigationController::close(const QObject *page)
+bool QVX_NavigationController::close(const QObject *page, Leaving leaving)
 {
     const qsizetype row = rowOf(page);
     if (row < 0)
@@ -46,7 +46,7 @@ bool QVX_NavigationController::close(const QObject *page)
     } else if (entry.presentation != Popup) {
         end = m_entries.size();
     }
-    closeRows(row, end);
+    closeRows(row, end, leaving);
     return true;
 }
 
@@ -120,18 +120,17 @@ bool QVX_NavigationController::isCovered(qsizetype row) const
     return row < rowOf(visiblePage());
 }
 
-void QVX_NavigationController::closeRows(qsizetype first, qsizetype end)
+void QVX_NavigationController::closeRows(qsizetype first, qsizetype end, Leaving leaving)
 {
     QList<QVX_BaseViewController *> closed;
     for (qsizetype row = end - 1; row >= first; --row) {
         Entry &entry = m_entries[row];
         if (std::exchange(entry.leaving, true))
             continue;
-        // A presented stack goes down whole, however it came: a page that came without sliding slides down
-        // as it goes, and what was pushed onto it goes down with it rather than vanish or slide away to the
-        // side. Its view learns so before it learns that it is leaving.
-        if (entry.presentation != Popup && goesDownWithStack(first, row)) {
-            entry.presentation = Modal;
+        // Its view learns how it goes before it learns that it is leaving.
+        const Presentation presentation = leavingPresentation(first, row, leaving);
+        if (presentation != entry.presentation) {
+            entry.presentation = presentation;
             emit dataChanged(index(int(row)), index(int(row)), {PresentationRole});
         }
         closed.append(entry.page);
@@ -142,6 +141,22 @@ void QVX_NavigationController::closeRows(qsizetype first, qsizetype end)
                            [this, page] { discard(page); });
         emit page->closed();
     }
+}
+
+QVX_NavigationController::Presentation
+QVX_NavigationController::leavingPresentation(qsizetype first, qsizetype row, Leaving leaving) const
+{
+    const Presentation presentation = m_entries[row].presentation;
+    if (presentation == Popup || presentation == Root)
+        return presentation;
+    // A presented stack goes down whole, however it came: a page that came without sliding slides down as it
+    // goes, and what was pushed onto it goes down with it rather than vanish or slide away to the side.
+    if (goesDownWithStack(first, row))
+        return Modal;
+    // A pushed page goes as it is popped, whichever way it came.
+    if (presentation == Push || presentation == PushAtOnce)
+        return leaving == Leaving::AtOnce ? PushAtOnce : Push;
+    return presentation;
 }
 
 bool QVX_NavigationController::goesDownWithStack(qsizetype first, qsizetype row) const

@@ -21,7 +21,7 @@ public:
     enum Presentation {
         Root,
         Push,       ///< Slides in from the right; can be swiped back.
-        PushAtOnce, ///< Comes and goes without sliding, but goes down with a presented stack that it is in.
+        PushAtOnce, ///< Comes without sliding and cannot be swiped back; goes as a pushed page does.
         Modal,      ///< Slides up.
         AtOnce,     ///< A modal page that arrives without sliding; it slides down as it goes.
         Popup       ///< A sheet or dialog: the page under it stays on screen.
@@ -32,9 +32,13 @@ public:
 
     /// Takes `page` over and puts it on top. A root page closes all the others.
     void add(QVX_BaseViewController *page, Presentation presentation);
+    /// Whether a closed page moves out or is gone in the next frame.
+    enum class Leaving { Moving, AtOnce };
+
     /// Closes `page` with the pop-ups that it shows, or with its whole stack if it was presented.
-    /// False if it is not in this pile.
-    bool close(const QObject *page);
+    /// A pushed page closed `AtOnce` is gone without sliding; a presented stack goes down however it is
+    /// closed. False if it is not in this pile.
+    bool close(const QObject *page, Leaving leaving = Leaving::Moving);
     void closeAllButRoot();
 
     /// The open pages and pop-ups, bottom first.
@@ -60,7 +64,9 @@ private:
 
     qsizetype rowOf(const QObject *page) const;
     bool isCovered(qsizetype row) const;
-    void closeRows(qsizetype first, qsizetype end);
+    void closeRows(qsizetype first, qsizetype end, Leaving leaving = Leaving::Moving);
+    /// How the row goes, as it is closed from `first` up: the presentation that its view is to leave by.
+    Presentation leavingPresentation(qsizetype first, qsizetype row, Leaving leaving) const;
     /// Whether `row`, closing with the rows from `first` up, belongs to a presented stack that closes too.
     bool goesDownWithStack(qsizetype first, qsizetype row) const;
     void discard(QVX_BaseViewController *page);

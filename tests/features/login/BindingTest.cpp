@@ -2,6 +2,12 @@
 
 #include "features/login/QVX_BindPhoneContoller.h"
 #include "features/login/QVX_SetInviteCodeController.h"
+#include "support/journey/AnimationClock.h"
+#include "support/journey/Items.h"
+
+#include <ranges>
+
+using namespace std::chrono_literals;
 
 namespace fenniq::test {
 namespace {
@@ -31,6 +37,41 @@ TEST_F(Binding, APhoneIsBoundAndReleased)
     app.tap("解绑");
     ASSERT_SOON(boundPhone().isEmpty());
     EXPECT_TRUE(app.toasted("解绑成功", ToastKind::Success));
+}
+
+// While the binding is sent, its spinner swells to 1.1, shrinks to 0.9 and is back at its size after 0.6 s.
+TEST_F(Binding, TheSpinnerOfTheBindingBouncesAsItComes)
+{
+    app.start();
+    app.navigator().push(route::BindPhone{});
+    fillSmsForm();
+    service.faults().once("/app/api/user/bindphone", demo::Fault::hold());
+    QList<std::pair<double, double>> scales;
+    {
+        AnimationClock clock;
+        app.tap("确认");
+        ASSERT_SOON(service.count("/app/api/user/bindphone") > 0);
+        const QQuickItem *bezel = itemsNamed(app.window().contentItem(), "hudBezel").value(0);
+        ASSERT_TRUE(bezel);
+        for (auto time = 0ms; time <= 700ms; time += 20ms) {
+            scales.append({double(time.count()), bezel->scale()});
+            clock.step(20ms);
+        }
+    }
+    const auto scaleAt = [&](double time) {
+        return std::ranges::min_element(scales, {},
+                                        [&](const auto &seen) { return std::abs(seen.first - time); })
+            ->second;
+    };
+    EXPECT_NEAR(scaleAt(100), 1.05, 0.03);
+    EXPECT_NEAR(scaleAt(200), 1.1, 0.03);
+    EXPECT_NEAR(scaleAt(400), 0.9, 0.03);
+    EXPECT_NEAR(scaleAt(700), 1, 0.001);
+    const auto [least, most] = std::ranges::minmax(scales | std::views::values);
+    EXPECT_NEAR(most, 1.1, 0.01);
+    EXPECT_NEAR(least, 0.9, 0.01);
+    service.faults().release();
+    ASSERT_SOON(app.toasted("绑定成功", ToastKind::Success));
 }
 
 TEST_F(Binding, AnInviteCodeIsBoundOnce)

@@ -145,7 +145,7 @@ void PaySheet::handleOrder(const Answer &answer)
         return showToast(ToastKind::Error, kTryAnotherWay);
 
     close();
-    navigator().push<QVX_WaitChargeController>();
+    navigator().pushAtOnce<QVX_WaitChargeController>();
     openPayLink(answer.data["link"].toString());
 }
 

@@ -58,7 +58,8 @@ void QVX_CAccountController::save()
         if (!acceptOrToast(answer, context().toasts))
             return;
         showToast(ToastKind::Success, "添加成功");
-        close();
+        // The form goes at once, and the ways page under it slides away to the withdrawal page.
+        closeAtOnce();
         emit saved();
     };
     transact(FindPageApi::FindWithDrawAdd(m_kind, m_account, m_kind == Usdt ? m_network : m_bank, m_username),

@@ -12,6 +12,10 @@ Item {
     opacity: hud.visible ? 1 : 0
 
     Connections {
+        function onBounced() {
+            bounce.restart();
+        }
+
         function onRaised() {
             const editing = root.Window.activeFocusItem;
             // The input panel goes with the focus.
@@ -30,6 +34,9 @@ Item {
     }
 
     Bezel {
+        id: bezel
+
+        objectName: "hudBezel"
         anchors.centerIn: parent
         visible: root.hud.mode !== PJProgressHUD.Badge
         margin: root.margin
@@ -43,6 +50,29 @@ Item {
             if (root.hud.mode === PJProgressHUD.Spinner)
                 return spinner;
             return root.hud.mode === PJProgressHUD.Loading ? loading : null;
+        }
+    }
+    SequentialAnimation {
+        id: bounce
+
+        NumberAnimation {
+            target: bezel
+            property: "scale"
+            from: 1
+            to: 1.1
+            duration: 200
+        }
+        NumberAnimation {
+            target: bezel
+            property: "scale"
+            to: 0.9
+            duration: 200
+        }
+        NumberAnimation {
+            target: bezel
+            property: "scale"
+            to: 1
+            duration: 200
         }
     }
     Component {

@@ -14,7 +14,7 @@ Rectangle {
 
         editable: false
         text: root.controller.searchkey
-        onFieldTapped: root.controller.close()
+        onFieldTapped: root.controller.closeAtOnce()
         onCancelled: root.controller.cancleAction()
     }
     PageItemView {
