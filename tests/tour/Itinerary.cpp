@@ -250,7 +250,7 @@ std::vector<Stop> creating()
                     {"uploading", "待上传", "Creator/UploadingList"},
                 }},
                 {"upload-selection", "上传", "Creator/UploadSelectionPage", {
-                    {"video-source", "importVideo", "Ui/ChoiceSheetView"},
+                    {"video-source", "importVideo", "Ui/QuestionDialog"},
                     {"upload-imported", importVideo, "Creator/UploadSelectionPage", {
                         {"upload-form", "上传", "Creator/UploadFormPage", {
                             {"agreement", "《上传须知》", "Creator/AgreementPage"},
