@@ -237,6 +237,7 @@ std::vector<Stop> creating()
         if (app.canTouch("我知道了"))
             app.tap("我知道了");
     };
+    // Through the source alert, which has no way back but an answer.
     const Way importVideo = [](Client &app) {
         demo::makeSampleAlbum(app.services().platform.folders.pictures);
         taps({"importVideo", "相册", "旅途3.mp4", "importedVideo"})(app);
@@ -250,7 +251,6 @@ std::vector<Stop> creating()
                     {"uploading", "待上传", "Creator/UploadingList"},
                 }},
                 {"upload-selection", "上传", "Creator/UploadSelectionPage", {
-                    {"video-source", "importVideo", "Ui/ChoiceSheetView"},
                     {"upload-imported", importVideo, "Creator/UploadSelectionPage", {
                         {"upload-form", "上传", "Creator/UploadFormPage", {
                             {"agreement", "《上传须知》", "Creator/AgreementPage"},
@@ -273,6 +273,7 @@ std::vector<Stop> messages()
             {"conversations", "互动消息", "Messages/PeopleListPage", {
                 {"chat", "山间小鹿", "Messages/ChatPage", {
                     {"chat-picture", "chatPicture", "Messages/ChatPicturePopup"},
+                    {"chat-picture-source", "添加图片", "Ui/ChoiceSheetView"},
                 }},
             }},
         }},

@@ -151,6 +151,26 @@ TEST_F(DrawnUploadForm, TheSelectionPadHoldsTheCreatorTheCountsAndTheButtonWhere
     EXPECT_TRUE(look::holds(app, panelButton("upBtn", QPointF(width - 20 - 98, pad + 19))));
 }
 
+TEST_F(DrawnUploadForm, TheSourceIsAskedInAnAlertInTheMiddleThatMustBeAnswered)
+{
+    app.navigator().present(route::UploadSelection{});
+    app.tap("importVideo");
+    ASSERT_SOON(app.shows("dialogCard") && app.shows("选择视频来源") && app.shows("相册"));
+    app.screenshot("video-source");
+    const QRectF card = look::frameInWindow(app.item("dialogCard"));
+    const QRectF files = look::frameInWindow(app.item("手机/iCloud文件"));
+    const QRectF album = look::frameInWindow(app.item("相册"));
+    const QSizeF window = app.window().size();
+    EXPECT_TRUE(look::holds(
+        app, {look::placeOf("dialogCard", QRectF((window.width() - 310) / 2,
+                                                 (window.height() - card.height()) / 2, 310, card.height())),
+              look::text("选择视频来源", Qt::white, 18, true), look::text("手机/iCloud文件", Qt::white, 15),
+              look::text("相册", Qt::white, 15, true)}));
+    EXPECT_NEAR(files.center().y(), album.center().y(), 1) << "the two answers stand in one row";
+    EXPECT_LT(files.right(), album.left()) << "the files first";
+    EXPECT_FALSE(app.shows("close")) << "and there is no way out but an answer";
+}
+
 TEST_F(DrawnUploadForm, TheAgreementEndsInA50PointBarWithItsButton9Down)
 {
     openForm(own("a.mp4", clip()));

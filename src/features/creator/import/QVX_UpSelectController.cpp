@@ -6,7 +6,7 @@
 #include "service/api/UploadPageApi.h"
 #include "service/models/Mapper.h"
 #include "ui/album/AlbumPicker.h"
-#include "ui/alerts/ChoiceSheet.h"
+#include "ui/alerts/QVX_KMAlert.h"
 
 #include <QDir>
 #include <QUuid>
@@ -121,10 +121,13 @@ void QVX_UpSelectController::editAction()
 {
     if (m_isImporting)
         return showToast(ToastKind::Info, "正在导入视频，请稍候");
-    navigator().popup<ChoiceSheet>(
-        QList<Choice>{{"手机/iCloud文件", [this] { openPicker(QDir::homePath()); }},
-                      {"相册", [this] { openAlbumPicker(); }}},
-        "选择视频来源");
+    // The source must be chosen to go on: the alert has no way to close it unanswered.
+    QVX_KMAlert::showSystemAlert(context(), this,
+                                 {.title = "选择视频来源",
+                                  .leftTitle = "手机/iCloud文件",
+                                  .rightTitle = "相册",
+                                  .leftHandler = [this] { openPicker(QDir::homePath()); },
+                                  .rightHandler = [this] { openAlbumPicker(); }});
 }
 
 void QVX_UpSelectController::openAlbumPicker()

@@ -11,6 +11,11 @@ Rectangle {
     property bool showsBack: true
     property bool showsLine: true
     default property alias actions: actionRow.data
+    // For a page whose layout gives its actions a frame: how far in from the right edge they start, and how
+    // far below the status bar their top is. Left negative, the actions end a little in from the right edge
+    // and are centred in the row.
+    property real actionsReach: -1
+    property real actionsTop: -1
 
     signal back
 
@@ -37,11 +42,11 @@ Rectangle {
         Label {
             id: titleLabel
 
-            readonly property real actionsReach: actionRow.width + Theme.gapTiny
+            readonly property real actionsInset: parent.width - actionRow.x
 
-            x: Math.max(10 + 34, actionsReach)
+            x: Math.max(10 + 34, actionsInset)
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - x - (actionsReach > 40 ? x : 40)
+            width: parent.width - x - (actionsInset > 40 ? x : 40)
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 1
             size: Theme.fontTitle
@@ -50,9 +55,8 @@ Rectangle {
         Row {
             id: actionRow
 
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.gapTiny
-            anchors.verticalCenter: parent.verticalCenter
+            x: root.actionsReach < 0 ? parent.width - Theme.gapTiny - width : parent.width - root.actionsReach
+            y: root.actionsTop < 0 ? (parent.height - height) / 2 : root.actionsTop
         }
     }
 

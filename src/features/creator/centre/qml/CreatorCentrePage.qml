@@ -10,13 +10,10 @@ Page {
     owner: controller
     title: "创作中心"
 
-    actions: BarCorner {
-        reach: 80
-        drop: 8
-
-        UploadButton {
-            onClicked: root.controller.goUp()
-        }
+    bar.actionsReach: 80
+    bar.actionsTop: 8
+    actions: UploadButton {
+        onClicked: root.controller.goUp()
     }
 
     ScrollColumn {

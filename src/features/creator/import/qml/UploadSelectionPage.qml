@@ -11,20 +11,17 @@ Page {
     owner: controller
     title: "上传视频"
 
-    actions: BarCorner {
-        reach: 44
-        drop: 3
-
-        IconButton {
-            objectName: "importVideo"
-            width: 30
-            height: 30
-            icon: "faxian_tj.png"
-            iconSize: 30
-            color: Theme.text
-            text: "添加视频"
-            onClicked: root.controller.editAction()
-        }
+    bar.actionsReach: 44
+    bar.actionsTop: 3
+    actions: IconButton {
+        objectName: "importVideo"
+        width: 30
+        height: 30
+        icon: "faxian_tj.png"
+        iconSize: 30
+        color: Theme.text
+        text: "添加视频"
+        onClicked: root.controller.editAction()
     }
 
     PagedGridView {
