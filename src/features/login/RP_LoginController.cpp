@@ -56,10 +56,10 @@ void RP_LoginController::didRegister()
 
 void RP_LoginController::explainCameraRefusal()
 {
-    QVX_KMAlert::show(this, {.title = "提醒",
-                             .summary = "请在iPhone的\"设置-隐私-相机\"选项中,允许本程序访问您的相机",
-                             .rightTitle = "确定",
-                             .animated = true});
+    QVX_KMAlert::showSystemAlert(context(), this,
+                                 {.title = "提醒",
+                                  .summary = "请在iPhone的\"设置-隐私-相机\"选项中,允许本程序访问您的相机",
+                                  .rightTitle = "确定"});
 }
 
 } // namespace fenniq

@@ -184,6 +184,9 @@ TEST_F(SignIn, ARefusedCameraIsExplained)
     app.camera.isRefused = true;
     app.navigator().push(route::Login{});
     app.tap("身份卡登录");
+    // The system's alert, answered only by its one action.
+    ASSERT_SOON(app.shows("提醒"));
+    EXPECT_FALSE(app.shows("关闭"));
     app.tap("确定");
     EXPECT_EQ(app.camera.openSessions, 0);
     EXPECT_TRUE(app.shows("相机无法使用"));
