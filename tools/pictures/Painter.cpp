@@ -5,10 +5,6 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
-#include <array>
-#include <cmath>
-#include <vector>
-
 namespace fenniq::pictures {
 namespace {
 
@@ -36,49 +32,6 @@ QPainterPath outline(const QString &text, QFont font)
     path.setFillRule(Qt::WindingFill);
     path.addText(0, 0, font, text);
     return path;
-}
-
-/// `image` blurred with a Gaussian of standard deviation `sigma` pixels, one direction after the other.
-QImage blurred(const QImage &image, double sigma)
-{
-    if (sigma <= 0)
-        return image;
-    const int reach = int(std::ceil(3 * sigma));
-    std::vector<double> weights(2 * reach + 1);
-    double total = 0;
-    for (int i = -reach; i <= reach; ++i) {
-        weights[i + reach] = std::exp(-i * i / (2 * sigma * sigma));
-        total += weights[i + reach];
-    }
-    for (double &weight : weights)
-        weight /= total;
-
-    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (const bool across : {true, false}) {
-        const QImage source = result;
-        const int width = source.width();
-        const int height = source.height();
-        for (int y = 0; y < height; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
-            for (int x = 0; x < width; ++x) {
-                std::array<double, 4> sum{};
-                for (int i = -reach; i <= reach; ++i) {
-                    const int sx = across ? x + i : x;
-                    const int sy = across ? y : y + i;
-                    if (sx < 0 || sy < 0 || sx >= width || sy >= height)
-                        continue;
-                    const QRgb pixel = reinterpret_cast<const QRgb *>(source.constScanLine(sy))[sx];
-                    const double weight = weights[i + reach];
-                    sum[0] += qRed(pixel) * weight;
-                    sum[1] += qGreen(pixel) * weight;
-                    sum[2] += qBlue(pixel) * weight;
-                    sum[3] += qAlpha(pixel) * weight;
-                }
-                line[x] = qRgba(qRound(sum[0]), qRound(sum[1]), qRound(sum[2]), qRound(sum[3]));
-            }
-        }
-    }
-    return result;
 }
 
 /// Scales `path` and moves its point `anchor` to `target`.
@@ -126,26 +79,6 @@ void Painter::paintLayer(QPainter &painter, const Layer &layer, const QRectF &bo
         const double inset = number(2, 0);
         painter.setBrush(brush(subject, bounds));
         painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), number(1, 0), number(1, 0));
-    } else if (layer.kind == "shadow") {
-        // A box's shadow, blurred over BLUR points as a layer's shadow radius spreads it: the radius is
-        // twice the Gaussian's deviation.
-        const double inset = number(2, 0);
-        QImage shape(painter.device()->width(), painter.device()->height(),
-                     QImage::Format_ARGB32_Premultiplied);
-        shape.fill(Qt::transparent);
-        {
-            QPainter shapePainter(&shape);
-            shapePainter.setRenderHint(QPainter::Antialiasing);
-            shapePainter.setPen(Qt::NoPen);
-            shapePainter.setTransform(painter.transform());
-            shapePainter.setBrush(brush(subject, bounds));
-            shapePainter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), number(1, 0),
-                                         number(1, 0));
-        }
-        painter.save();
-        painter.resetTransform();
-        painter.drawImage(0, 0, blurred(shape, number(3, 0) * pixelsPerPoint / 2));
-        painter.restore();
     } else if (layer.kind == "disc") {
         const double radius = number(1, side) / 2;
         painter.setBrush(brush(subject, bounds));

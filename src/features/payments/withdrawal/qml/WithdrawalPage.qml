@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Fenniq.Ui
 import Fenniq.Payments
@@ -113,23 +114,45 @@ Page {
         }
     }
 
-    // The form's shadow, rgb(75, 134, 251) at 0.3 spread over 5 points and 2 points down. The scene graph
-    // draws no effects, so it is a picture blurred beforehand, stretched between its corners under the card;
-    // the picture has three pixels to the point, so it is laid out three times as large and drawn at a third.
-    BorderImage {
+    // The form's shadow, rgb(75, 134, 251) at 0.3, blurred over 5 points and 2 points down. The scene graph
+    // draws no effects, so the blur is drawn as rings a point wide around the card's shape, laid one inside
+    // the other so that each point shows what a blur of deviation 2.5 leaves there.
+    Item {
+        id: formShadow
+
+        // How strong the blurred shadow is `d` points outside its shape's edge (inside where d is below 0).
+        function strength(d: real): real {
+            // The complementary error function, after Abramowitz and Stegun's 7.1.26, for d / (2.5 √2).
+            const x = Math.abs(d) / (2.5 * Math.SQRT2);
+            const t = 1 / (1 + 0.3275911 * x);
+            const tail = t * (0.254829592 + t * (-0.284496736 + t * (1.421413741 + t * (-1.453152027 + t * 1.061405429)))) * Math.exp(-x * x);
+            return 0.3 * (d >= 0 ? tail / 2 : 1 - tail / 2);
+        }
+
         parent: form
         z: -1
-        x: -10
-        y: -10 + 2
-        width: (form.width + 20) * 3
-        height: (form.height + 20) * 3
-        scale: 1 / 3
-        transformOrigin: Item.TopLeft
-        source: "qrc:/pictures/formShadow.png"
-        border.left: 75
-        border.top: 75
-        border.right: 75
-        border.bottom: 75
+        y: 2
+        width: form.width
+        height: form.height
+
+        Repeater {
+            // From the outermost ring in: ring k covers what lies k - 1 to k points outside the shape.
+            model: 8
+
+            Rectangle {
+                required property int index
+                readonly property int reach: 6 - index
+                // Over the rings outside it, this one brings the strength up to the blur's at its middle.
+                readonly property real alpha: 1 - (1 - formShadow.strength(reach - 0.5)) / (1 - formShadow.strength(reach + 0.5))
+
+                x: -reach
+                y: -reach
+                width: formShadow.width + 2 * reach
+                height: formShadow.height + 2 * reach
+                radius: Math.max(0, form.radius + reach)
+                color: Qt.rgba(75 / 255, 134 / 255, 251 / 255, alpha)
+            }
+        }
     }
 
     // The rules, at the foot of the page.
