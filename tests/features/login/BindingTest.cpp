@@ -72,6 +72,22 @@ TEST_F(Binding, TheSpinnerOfTheBindingBouncesAsItComes)
     EXPECT_NEAR(least, 0.9, 0.01);
     service.faults().release();
     ASSERT_SOON(app.toasted("绑定成功", ToastKind::Success));
+
+    // A HUD that comes up while the bounce is at its widest stands at its own size.
+    service.faults().once("/app/api/user/bindphone", demo::Fault::hold());
+    {
+        AnimationClock clock;
+        app.tap("确认");
+        ASSERT_SOON(service.count("/app/api/user/bindphone") > 1);
+        clock.step(200ms);
+        const QQuickItem *bezel = itemsNamed(app.window().contentItem(), "hudBezel").value(0);
+        ASSERT_TRUE(bezel);
+        ASSERT_NEAR(bezel->scale(), 1.1, 0.03);
+        app.context().hud.show(app.navigator().top(), PJProgressHUD::Spinner);
+        clock.step(20ms);
+        EXPECT_EQ(bezel->scale(), 1);
+    }
+    service.faults().release();
 }
 
 TEST_F(Binding, AnInviteCodeIsBoundOnce)

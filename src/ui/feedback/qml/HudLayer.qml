@@ -17,6 +17,9 @@ Item {
         }
 
         function onRaised() {
+            // A HUD comes up at its own size, whatever the bounce of the one before it had reached.
+            bounce.stop();
+            bezel.scale = 1;
             const editing = root.Window.activeFocusItem;
             // The input panel goes with the focus.
             if (editing && "inputMethodComposing" in editing)
