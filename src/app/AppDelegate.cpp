@@ -37,12 +37,26 @@ void AppDelegate::prepareProcess()
 
 namespace {
 
+/// The family of Theme.fontFamily.
+constexpr char kFontFamily[] = "Noto Sans CJK SC";
+
+/// Whether `folder` holds a device node whose name is `prefix` and then what `follows` accepts. Told without
+/// name filters, which would bring in the regular expressions' compiler for the rest of the run.
+bool hasDevice(const QString &folder, QStringView prefix, bool (*follows)(QStringView rest))
+{
+    return std::ranges::any_of(QDir(folder).entryList(QDir::System), [&](const QString &name) {
+        return name.startsWith(prefix) && follows(QStringView(name).sliced(prefix.size()));
+    });
+}
+
 /// Whether OpenGL here is a rasteriser on the processors, or missing.
 bool hasOnlySoftwareOpenGL()
 {
     // Without a device node no driver reaches a graphics card, and asking would load the rasteriser.
-    if (QDir("/dev/dri").entryList({"renderD*", "card*"}, QDir::System).isEmpty()
-        && QDir("/dev").entryList({"nvidia[0-9]*"}, QDir::System).isEmpty())
+    const auto anything = [](QStringView) { return true; };
+    const auto number = [](QStringView rest) { return !rest.isEmpty() && rest.front().isDigit(); };
+    if (!hasDevice("/dev/dri", u"renderD", anything) && !hasDevice("/dev/dri", u"card", anything)
+        && !hasDevice("/dev", u"nvidia", number))
         return true;
     QOpenGLContext context;
     QOffscreenSurface surface;
@@ -77,6 +91,11 @@ AppDelegate::AppDelegate(Settings settings, Platform platform)
 
     m_window.engine()->addImportPath("qrc:/qt/qml");
     installPictureLoader(*m_window.engine(), m_services.pictures);
+    // Every text names the theme's family; the first to be laid out would still open the system's default
+    // font, for good, unless that is the same.
+    QFont font = QGuiApplication::font();
+    font.setFamily(kFontFamily);
+    QGuiApplication::setFont(font);
     m_window.setTitle("Fenniq");
     // Given a file's name, QIcon would load every picture plugin. The picture is decoded aside, as nothing of
     // the launch waits for it.

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace fenniq {
@@ -26,16 +25,34 @@ bool writeFile(const QString &path, const QByteArray &content, FileAccess access
     return file.write(content) == content.size() && file.commit();
 }
 
+namespace {
+
+/// Whether `name` is `pattern` followed by the dot and the six letters or digits that Qt's temporary files
+/// end in. A leading "*" in the pattern stands for any start. Told without regular expressions, whose
+/// compiler and the code that it makes would take memory for the rest of the run.
+bool isTemporaryCopy(QStringView name, QStringView pattern)
+{
+    constexpr qsizetype kSuffix = 7;
+    if (name.size() <= kSuffix || name.at(name.size() - kSuffix) != u'.')
+        return false;
+    const auto isLetterOrDigit = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    };
+    if (!std::ranges::all_of(name.last(kSuffix - 1), isLetterOrDigit))
+        return false;
+    const QStringView stem = name.chopped(kSuffix);
+    return pattern.startsWith(u'*') ? stem.endsWith(pattern.mid(1), Qt::CaseInsensitive)
+                                    : stem.compare(pattern, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void removeInterruptedWrites(const QString &folder, const QStringList &names)
 {
-    // Qt's temporary files end in six random letters and digits.
-    static const QRegularExpression suffix(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    QStringList filters;
-    for (const QString &name : names)
-        filters.append(name + ".??????");
     const QDir dir(folder);
-    for (const QString &name : dir.entryList(filters, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (suffix.match(name).hasMatch())
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (std::ranges::any_of(names,
+                                [&](const QString &pattern) { return isTemporaryCopy(name, pattern); }))
             QFile::remove(dir.filePath(name));
     }
 }

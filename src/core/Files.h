@@ -18,8 +18,8 @@ std::optional<QByteArray> readFile(const QString &path);
                              FileAccess access = FileAccess::Ordinary);
 
 /// Removes from `folder` the temporary copies that an interrupted `writeFile` (or a temporary file of the
-/// app) left behind: the name of a file in `names`, which may hold wildcards, followed by a dot and six
-/// letters or digits. Nothing else is touched, nor any sub-folder.
+/// app) left behind: the name of a file in `names` (or, for a name that begins with "*", any name that ends
+/// like it) followed by a dot and six letters or digits. Nothing else is touched, nor any sub-folder.
 void removeInterruptedWrites(const QString &folder, const QStringList &names);
 
 } // namespace fenniq

@@ -44,6 +44,8 @@ inline constexpr qint64 kMaxPictureBytes = limits::kPictureBytes;
 /// "png", "jpeg", "gif", "webp" or nothing. Told by content alone, so that no other of Qt's decoders ever
 /// sees data from outside.
 QByteArray sniffFormat(const QByteArray &data);
+/// How much of the data's start `sniffFormat` reads.
+inline constexpr qint64 kFormatSignatureBytes = 12;
 
 /// Decodes PNG, JPEG, WebP or GIF data. Other formats and absurd dimensions give a null picture.
 DecodedPicture decodePicture(const QByteArray &data, const PictureShape &shape = {});

@@ -7,6 +7,11 @@
 #include <QDir>
 
 namespace fenniq {
+namespace {
+
+constexpr QLatin1StringView kSuffix(".picture");
+
+} // namespace
 
 PictureDiskCache::PictureDiskCache(QString folder)
     : m_folder(std::move(folder))
@@ -28,7 +33,10 @@ void PictureDiskCache::trim(qint64 maxBytes) const
 {
     const QDateTime oldest = QDateTime::currentDateTimeUtc().addDays(-7);
     qint64 total = 0;
-    for (const QFileInfo &file : QDir(m_folder).entryInfoList({"*.picture"}, QDir::Files, QDir::Time)) {
+    // Without a name filter, which would bring in the regular expressions' compiler for the rest of the run.
+    for (const QFileInfo &file : QDir(m_folder).entryInfoList(QDir::Files, QDir::Time)) {
+        if (!file.fileName().endsWith(kSuffix))
+            continue;
         total += file.size();
         if (total > maxBytes || file.lastModified() < oldest)
             QFile::remove(file.filePath());
@@ -38,7 +46,7 @@ void PictureDiskCache::trim(qint64 maxBytes) const
 QString PictureDiskCache::pathOf(const QString &address) const
 {
     const QByteArray name = QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha256).toHex();
-    return m_folder + '/' + QString::fromLatin1(name) + ".picture";
+    return m_folder + '/' + QString::fromLatin1(name) + kSuffix;
 }
 
 } // namespace fenniq

@@ -4,6 +4,7 @@
 #include "core/Cipher.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -28,6 +29,19 @@ QString memoryKey(const PictureSource &source, const PictureShape &shape)
     if (const auto *file = std::get_if<PictureFile>(&source))
         return shape.key() + " file " + fileKey(file->path);
     return shape.key() + " image " + QString::number(std::get<QImage>(source).cacheKey());
+}
+
+/// The size of the picture in the file, 0 × 0 when there is none.
+QSize storedSize(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {0, 0};
+    // Told the format, the reader loads at most that format's plugin. Guessing, it would load every picture
+    // plugin and the libraries that they need, only to ask each whether it reads a PNG file.
+    QImageReader reader(&file, sniffFormat(file.peek(kFormatSignatureBytes)));
+    reader.setAutoDetectImageFormat(false);
+    return reader.size().expandedTo({0, 0});
 }
 
 } // namespace
@@ -201,7 +215,7 @@ QSizeF PictureLoader::localSize(const QString &name)
         return {0, 0};
     QSize &size = m_localSizes[fileKey(path)];
     if (size.isEmpty())
-        size = QImageReader(path).size().expandedTo({0, 0});
+        size = storedSize(path);
     return QSizeF(size) / kLocalScale;
 }
 

@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <link.h>
+
 namespace fenniq {
 namespace {
 
@@ -153,6 +155,37 @@ TEST_F(PictureLoaderTest, LocalPicturesStayInTheirFolderAndMayArriveLate)
     ASSERT_TRUE(writeFile(folder.filePath("outside.png"), encoded("png")));
     EXPECT_TRUE(loader.loadLocalImage("../outside.png").isNull());
     EXPECT_TRUE(loader.loadLocalImage(folder.filePath("outside.png")).isNull());
+}
+
+TEST_F(PictureLoaderTest, LocalSizesAreReadWithoutLoadingEveryPicturePlugin)
+{
+    // Written as they are, as Qt's writer loads every plugin too: a PNG file of 6 × 3 and one of 3 × 9.
+    const QByteArray wide =
+        QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAYAAAADCAIAAAA/"
+                               "Y+msAAAAEUlEQVR42mP4z8CAhhiIEgIAEUQR77rdwzwAAAAASUVORK5CYII=");
+    const QByteArray tall = QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAMAAAAJCAIAAAB40QGOAAAAEUlEQVR42"
+                                                   "mP4z8AAQQxUZgEA1bwa5rGiL5UAAAAASUVORK5CYII=");
+    ASSERT_TRUE(writeFile(folder.filePath("ui/wide.png"), wide));
+    ASSERT_TRUE(writeFile(folder.filePath("ui/dot.gif"), kGif));
+    ASSERT_TRUE(writeFile(folder.filePath("ui/misnamed.gif"), tall));
+    const auto readAll = [&] {
+        return QList{loader.localSize("wide.png"), loader.localSize("dot.gif"),
+                     loader.localSize("misnamed.gif")};
+    };
+
+    // No picture of the app is a TGA file: its plugin is loaded only by a reader that guesses. Asked in a
+    // process of its own, where no other test has loaded it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto isLoaded = [](dl_phdr_info *info, size_t, void *) {
+        return QByteArray(info->dlpi_name).endsWith("/libqtga.so") ? 1 : 0;
+    };
+    EXPECT_EXIT(
+        {
+            readAll();
+            std::_Exit(dl_iterate_phdr(isLoaded, nullptr));
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readAll(), (QList{QSizeF(2, 1), QSizeF(1, 1) / PictureLoader::kLocalScale, QSizeF(1, 3)}));
 }
 
 TEST(PictureDecoder, ShapesFollowTheirBox)
