@@ -79,6 +79,10 @@ void runFor(std::chrono::milliseconds time);
 void runUntilDrawn(QQuickWindow &window, const std::function<bool()> &isShown);
 
 double millisecondsOf(const QElapsedTimer &timer);
+inline double secondsOf(std::chrono::duration<double> time)
+{
+    return time.count();
+}
 /// The value below which `share` of the samples lie.
 double percentile(QList<double> samples, double share);
 double median(const QList<double> &samples);

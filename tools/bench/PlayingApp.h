@@ -3,7 +3,12 @@
 #include "app/AppDelegate.h"
 #include "player/QVX_PlayerView.h"
 
+#include <chrono>
+
 namespace fenniq::bench {
+
+/// How long the share of a core is taken while a video plays, by the app and by the bare player.
+inline constexpr std::chrono::seconds kPlayingTime{5};
 
 /// The app, from its launch until the home feed's first video frame is on screen.
 struct PlayingApp {

@@ -4,7 +4,6 @@
 #include "PlayingApp.h"
 
 #include "demo-service/endpoints/Feed.h"
-#include "features/login/QVX_IDCardAlert.h"
 #include "support/journey/Client.h"
 
 #include <QTest>
@@ -17,15 +16,9 @@ namespace {
 constexpr int kMp4Clip = 0;
 constexpr int kHlsClip = 1;
 constexpr int kOtherClip = 3;
-constexpr auto kPlayingTime = 5s;
 constexpr int kSwipes = 200;
 /// How long each new video plays before the next swipe.
 constexpr auto kAfterSwipe = 150ms;
-
-double secondsOf(std::chrono::duration<double> time)
-{
-    return time.count();
-}
 
 /// A flick of a tenth of a second, and the time until the next video plays in its place.
 void swipe(PlayingApp &playing)
@@ -127,31 +120,6 @@ const Benchmark launchToVideo("feed-launch", [] {
     return QList<Figure>{{"warm launch to the first video frame", ours, reference, "ms", 1.1}};
 });
 
-/// The share of a core that this process uses in the next `kPlayingTime`, from a second after now.
-double processorShareWhilePlaying()
-{
-    runFor(1s);
-    const double start = processorSeconds();
-    runFor(kPlayingTime);
-    return (processorSeconds() - start) / secondsOf(kPlayingTime);
-}
-
-/// Reports what the bare player's "playing" does: the resident memory and the share of a core while the first
-/// video plays, and the renderer.
-const Probe appPlaying("feed-playing", [](const QStringList &arguments) {
-    PlayingApp app(arguments[0], arguments[1]);
-    const double processor = processorShareWhilePlaying();
-    report({residentMegabytes(), processor, double(app.app.window().rendererInterface()->graphicsApi())});
-});
-
-/// The share of a core while the first video plays under the identity card, which a newcomer without a bound
-/// phone meets at launch.
-const Probe appPlayingUnderCard("feed-playing-under-card", [](const QStringList &arguments) {
-    PlayingApp app(arguments[0], arguments[1]);
-    runUntil([&] { return app.app.context().navigator.find<QVX_IDCardAlert>(); });
-    report({processorShareWhilePlaying()});
-});
-
 const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
     PlayingApp app(arguments[0], arguments[1]);
     runFor(1s + kPlayingTime);
@@ -187,8 +155,8 @@ const Benchmark swiping("swiping", [] {
     Stage newcomer(Stage::Greeting::IdentityCard);
     double renderer = -1;
     for (int round = 0; round < 3; ++round) {
-        const QList<double> app = runProbe("feed-playing", stage.appArguments()).values;
-        underCard.append(runProbe("feed-playing-under-card", newcomer.appArguments()).values.value(0));
+        const QList<double> app = runAppProbe("feed-playing", stage.appArguments()).values;
+        underCard.append(runAppProbe("feed-playing-under-card", newcomer.appArguments()).values.value(0));
         const QList<double> reference =
             runReference("fenniq-bench-player",
                          {"playing", stage.clip(kMp4Clip), QString::number(secondsOf(kPlayingTime))})
