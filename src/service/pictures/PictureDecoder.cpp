@@ -115,6 +115,19 @@ DecodedPicture decodePictureFile(const QString &path, const PictureShape &shape)
     return decodePicture(file.read(file.size()), shape);
 }
 
+QSize pictureFileSize(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {0, 0};
+    const QByteArray format = sniffFormat(file.peek(12));
+    if (format.isEmpty())
+        return {0, 0};
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.size().expandedTo({0, 0});
+}
+
 DecodedPicture shapePicture(const QImage &image, const PictureShape &shape)
 {
     if (image.isNull())

@@ -48,6 +48,9 @@ QByteArray sniffFormat(const QByteArray &data);
 /// Decodes PNG, JPEG, WebP or GIF data. Other formats and absurd dimensions give a null picture.
 DecodedPicture decodePicture(const QByteArray &data, const PictureShape &shape = {});
 DecodedPicture decodePictureFile(const QString &path, const PictureShape &shape = {});
+/// The size in pixels that a picture file declares, read from its header alone; 0 x 0 for no picture. Only
+/// the decoder of its format is asked: asked by its name, Qt would load every picture plugin to find one.
+QSize pictureFileSize(const QString &path);
 DecodedPicture shapePicture(const QImage &image, const PictureShape &shape);
 
 } // namespace fenniq

@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace fenniq {
 namespace {
@@ -213,7 +212,7 @@ QSizeF PictureLoader::localSize(const QString &name)
         return {0, 0};
     QSize &size = m_localSizes[fileKey(path)];
     if (size.isEmpty())
-        size = QImageReader(path).size().expandedTo({0, 0});
+        size = pictureFileSize(path);
     return QSizeF(size) / kLocalScale;
 }
 
