@@ -27,6 +27,31 @@ function(fenniq_add_library target)
     target_link_libraries(${target} PUBLIC Qt6::Core ${arg_LINKS})
 endfunction()
 
+# fenniq_add_loadable(<target> FOR <library> FOLDER <folder> [LINKS <library>...])
+#
+# The sources under <folder> of <library>'s, taken out of it into a module that <library> loads when they are
+# first needed rather than at every launch, before main. The module lies in the library folder beside the
+# program's, both where it is built and where it is installed; <library> knows that folder, relative to the
+# program's, as FENNIQ_MODULE_FOLDER.
+function(fenniq_add_loadable target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOR;FOLDER" "LINKS")
+    include(GNUInstallDirs)
+    get_target_property(sources ${arg_FOR} SOURCES)
+    set(own ${sources})
+    list(FILTER sources EXCLUDE REGEX "/${arg_FOLDER}/")
+    list(FILTER own INCLUDE REGEX "/${arg_FOLDER}/")
+    set_property(TARGET ${arg_FOR} PROPERTY SOURCES ${sources})
+    add_library(${target} MODULE ${own})
+    set_target_properties(${target} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY
+                                                         "${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LIBDIR}/fenniq")
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${target} PRIVATE ${arg_LINKS})
+    file(RELATIVE_PATH folder "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}/fenniq")
+    target_compile_definitions(${arg_FOR} PRIVATE FENNIQ_MODULE_FOLDER="${folder}")
+    add_dependencies(${arg_FOR} ${target})
+    install(TARGETS ${target} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/fenniq")
+endfunction()
+
 # fenniq_add_module(<target> URI <uri> [LINKS <library>...])
 #
 # A library that is a QML module too. Its views may lie in any subfolder and share one namespace.
@@ -75,6 +100,11 @@ function(fenniq_add_tests area)
     _fenniq_find_sources(sources)
     add_executable(${target} ${sources})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests/bin")
+    # The programs' modules are found from the tests' folder as from the programs'.
+    if(NOT EXISTS "${PROJECT_BINARY_DIR}/tests/lib")
+        file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
+        file(CREATE_LINK "../lib" "${PROJECT_BINARY_DIR}/tests/lib" SYMBOLIC)
+    endif()
     target_link_libraries(${target} PRIVATE fenniq_test_main ${arg_LINKS})
     # Only a test that hangs should meet the limit, even on a busy machine.
     set(limit 300)

@@ -2,6 +2,7 @@
 
 #include "app/routes/Bindings.h"
 #include "core/Cipher.h"
+#include "core/LoadingQuiet.h"
 #include "player/MpvLibrary.h"
 #include "service/pictures/PictureDecoder.h"
 #include "ui/navigation/QVX_BaseViewController.h"
@@ -97,11 +98,13 @@ AppDelegate::AppDelegate(Settings settings, Platform platform)
     font.setFamily(kFontFamily);
     QGuiApplication::setFont(font);
     m_window.setTitle("Fenniq");
-    // Given a file's name, QIcon would load every picture plugin. The picture is decoded aside, as nothing of
-    // the launch waits for it.
-    QtConcurrent::run(decodePictureFile, m_services.pictures.localPath("appIcon"), PictureShape{})
-        .then(&m_window,
-              [this](const DecodedPicture &icon) { m_window.setIcon(QPixmap::fromImage(icon.image())); });
+    // Given a file's name, QIcon would load every picture plugin. The picture is decoded aside once the
+    // player's libraries are in, as nothing of the launch waits for it.
+    LoadingQuiet::instance().afterwards(&m_window, [this] {
+        QtConcurrent::run(decodePictureFile, m_services.pictures.localPath("appIcon"), PictureShape{})
+            .then(&m_window,
+                  [this](const DecodedPicture &icon) { m_window.setIcon(QPixmap::fromImage(icon.image())); });
+    });
     m_window.setColor(Qt::black);
     m_window.setResizeMode(QQuickView::SizeRootObjectToView);
     m_window.resize(kWindowSize);

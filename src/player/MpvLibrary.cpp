@@ -1,5 +1,6 @@
 #include "player/MpvLibrary.h"
 
+#include "core/LoadingQuiet.h"
 #include "player/ElfFile.h"
 
 #include <QDebug>
@@ -122,7 +123,14 @@ const MpvLibrary *MpvLibrary::get()
 void MpvLibrary::preload()
 {
     static std::once_flag started;
-    std::call_once(started, [] { std::thread([] { get(); }).detach(); });
+    std::call_once(started, [] {
+        // The pictures that the launch decodes, which map and touch some megabytes, wait for the tree.
+        LoadingQuiet::instance().begin();
+        std::thread([] {
+            get();
+            LoadingQuiet::instance().end();
+        }).detach();
+    });
 }
 
 } // namespace fenniq

@@ -2,6 +2,7 @@
 
 #include "core/Address.h"
 #include "core/Cipher.h"
+#include "core/LoadingQuiet.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr qsizetype kMemoryBytes = 96 << 20;
 constexpr qint64 kDiskBytes = 256 << 20;
+/// A picture of this many pixels or more is decoded, scaled and copied through some megabytes.
+constexpr qint64 kLargePixels = 250'000;
 
 /// Names a file's present content: the resource package is replaced while the app runs.
 QString fileKey(const QString &path)
@@ -86,7 +89,7 @@ PictureTicket PictureLoader::load(const PictureSource &source, const PictureShap
     } else if (const auto *remote = std::get_if<RemotePicture>(&source)) {
         loadRemote(waiter, *remote);
     } else {
-        m_workers.start([this, weak = WeakWaiter(waiter), source, shape] {
+        decode(shape, [this, weak = WeakWaiter(waiter), source, shape] {
             if (weak.expired())
                 return;
             const auto *file = std::get_if<PictureFile>(&source);
@@ -120,7 +123,7 @@ void PictureLoader::loadRemote(const std::shared_ptr<Waiter> &waiter, const Remo
 {
     if (!Address::web(remote.address))
         return deliver(waiter, {});
-    m_workers.start([this, weak = WeakWaiter(waiter), remote, shape = waiter->shape] {
+    decode(waiter->shape, [this, weak = WeakWaiter(waiter), remote, shape = waiter->shape] {
         if (weak.expired())
             return;
         const QByteArray data = plainData(remote.address, m_disk.read(remote.address));
@@ -168,6 +171,15 @@ void PictureLoader::decodeDownload(const Transfer &transfer, const QString &addr
             deliver(waiter, byShape.value(shape.key()), plain);
         }
     });
+}
+
+void PictureLoader::decode(const PictureShape &shape, const std::function<void()> &work)
+{
+    const auto start = [this, work] { m_workers.start(work); };
+    if (qint64(shape.size.width()) * shape.size.height() >= kLargePixels)
+        LoadingQuiet::instance().afterwards(this, start);
+    else
+        start();
 }
 
 void PictureLoader::deliver(const WeakWaiter &waiter, const DecodedPicture &picture, const QByteArray &data)

@@ -79,6 +79,9 @@ private:
     void loadRemote(const std::shared_ptr<Waiter> &waiter, const RemotePicture &remote);
     void download(const std::shared_ptr<Waiter> &waiter, const RemotePicture &remote);
     void decodeDownload(const Transfer &transfer, const QString &address, const QByteArray &data);
+    /// Runs `work` on a worker, once the libraries that load at the start are in for a picture as large as
+    /// the screen: the launch screen's and the first video's cover.
+    void decode(const PictureShape &shape, const std::function<void()> &work);
     void deliver(const WeakWaiter &waiter, const DecodedPicture &picture, const QByteArray &data = {});
     QByteArray plainData(const QString &address, const QByteArray &data) const;
     void remember(const QString &key, const DecodedPicture &picture);

@@ -1,60 +1,51 @@
 #include "service/pictures/QrCodes.h"
 
-#include <QPainter>
-
-#define ZX_USE_UTF8
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
-#include <ZXing/ReadBarcode.h>
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace fenniq {
+namespace {
+
+/// The module's functions, null where it is missing.
+struct CodeModule {
+    void (*draw)(const QString *content, const QImage *logo, QImage *code) = nullptr;
+    bool (*read)(const QImage *image, CodeTypes types, QString *text) = nullptr;
+};
+
+/// The module beside the program, where it is installed or built, loaded by the first caller on any thread
+/// and never unloaded.
+const CodeModule &codeModule()
+{
+    static const CodeModule module = [] {
+        QLibrary library(QCoreApplication::applicationDirPath() + "/" FENNIQ_MODULE_FOLDER "/fenniq_codes");
+        CodeModule found;
+        found.draw = reinterpret_cast<decltype(found.draw)>(library.resolve("fenniqDrawCode"));
+        found.read = reinterpret_cast<decltype(found.read)>(library.resolve("fenniqReadCode"));
+        if (!found.draw || !found.read) {
+            qWarning("The codes' module is missing: %s", qPrintable(library.errorString()));
+            return CodeModule{};
+        }
+        return found;
+    }();
+    return module;
+}
+
+} // namespace
 
 QImage makeQRCodeImage(const QString &content, const QImage &logo)
 {
-    constexpr int correctionLevelH = 8;
-    constexpr int marginModules = 2;
-    constexpr int modulePixels = 5;
-
-    ZXing::BitMatrix modules;
-    try {
-        modules = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                      .setEncoding(ZXing::CharacterSet::UTF8)
-                      .setEccLevel(correctionLevelH)
-                      .setMargin(marginModules)
-                      .encode(content.toStdWString(), 0, 0);
-    } catch (const std::exception &) {
-        return {};
-    }
-    QImage image(modules.width(), modules.height(), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixelColor(x, y, modules.get(x, y) ? Qt::black : Qt::white);
-    }
-    image = image.scaled(image.size() * modulePixels);
-    const int side = image.width();
-    QPainter(&image).drawImage(QRect(side * 3 / 8, side * 3 / 8, side / 4, side / 4), logo);
-    return image;
+    QImage code;
+    if (const auto draw = codeModule().draw)
+        draw(&content, &logo, &code);
+    return code;
 }
 
 std::optional<QString> detectQRCode(const QImage &image, CodeTypes types)
 {
-    if (image.isNull())
-        return {};
-    // On white, because a code with a transparent ground would otherwise be black on black.
-    QImage grey(image.size(), QImage::Format_Grayscale8);
-    grey.fill(Qt::white);
-    QPainter(&grey).drawImage(grey.rect(), image);
-
-    using Format = ZXing::BarcodeFormat;
-    ZXing::DecodeHints hints;
-    hints.setFormats(types == CodeTypes::Qr ? Format::QRCode
-                                            : Format::QRCode | Format::EAN13 | Format::Code128);
-    const ZXing::Result result = ZXing::ReadBarcode(
-        {grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine())},
-        hints);
-    if (!result.isValid())
-        return {};
-    return QString::fromStdString(result.text());
+    QString text;
+    if (const auto read = codeModule().read; read && read(&image, types, &text))
+        return text;
+    return std::nullopt;
 }
 
 } // namespace fenniq

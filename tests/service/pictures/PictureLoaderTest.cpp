@@ -1,6 +1,7 @@
 #include "service/pictures/PictureLoader.h"
 
 #include "core/Files.h"
+#include "core/LoadingQuiet.h"
 #include "support/Wait.h"
 
 #include <QBuffer>
@@ -186,6 +187,21 @@ TEST_F(PictureLoaderTest, LocalSizesAreReadWithoutLoadingEveryPicturePlugin)
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(readAll(), (QList{QSizeF(2, 1), QSizeF(1, 1) / PictureLoader::kLocalScale, QSizeF(1, 3)}));
+}
+
+TEST_F(PictureLoaderTest, PicturesAsLargeAsTheScreenWaitForTheLibrariesThatLoadAtTheStart)
+{
+    ASSERT_TRUE(writeFile(folder.filePath("ui/small.png"), encoded("png")));
+    const PictureFile file{folder.filePath("ui/small.png")};
+    bool large = false;
+    LoadingQuiet::instance().begin(test::kPatience);
+    const auto ticket = loader.load(file, {.size = {390, 844}}, [&](const auto &) { large = true; });
+    EXPECT_FALSE(load(RemotePicture{host.serve("/icon.gif", kGif)}, {.size = {45, 45}}).isNull());
+    EXPECT_FALSE(load(file, {.size = {135, 135}}).isNull());
+    EXPECT_FALSE(large);
+
+    LoadingQuiet::instance().end();
+    ASSERT_SOON(large);
 }
 
 TEST(PictureDecoder, ShapesFollowTheirBox)
