@@ -2,6 +2,7 @@
 #include "support/journey/AnimationClock.h"
 #include "support/journey/Drawing.h"
 #include "support/journey/Items.h"
+#include "ui/pictures/Picture.h"
 
 #include "features/messages/chat/HMW_BuyChatController.h"
 #include "features/payments/purchase/QVX_MyWalletControlller.h"
@@ -149,15 +150,18 @@ TEST_F(Chat, APictureGrowsFromItsRowToTheWindowAndBackInHalfASecondEach)
     ASSERT_SOON(app.shows("chatPicture"));
     app.settle();
     QQuickItem *picture = app.item("chatPicture");
+    const auto *shownPicture = picture->findChild<Picture *>();
+    ASSERT_SOON(shownPicture->status() == Picture::Ready);
     const QRectF small = picture->mapRectToScene(QRectF({}, picture->size()));
+    constexpr auto kFrame = 16ms;
+    constexpr double kTime = 500;
+    AnimationClock clock;
+    clock.step(250ms); // The row's picture fades in as it arrives.
     // The middle of the picture, which stays the middle of the frame as it grows.
     const QImage before = app.grab();
     const QRgb middle = before.pixel((small.center() * before.devicePixelRatio()).toPoint());
     ASSERT_GT(channelDifference(middle, qRgb(0, 0, 0)), 60) << "the picture is not black itself";
     const QRectF full({}, app.window().size());
-    constexpr auto kFrame = 16ms;
-    constexpr double kTime = 500;
-    AnimationClock clock;
     // Follows the black frame for one move, and compares how far it has gone from the row's picture to the
     // window, by its width, with the curve.
     const auto follow = [&](bool growing) {
