@@ -26,6 +26,8 @@ Item {
     property bool dimsAtRest: false
     // Whether it has once come to rest.
     property bool arrived: false
+    // What it holds is drawn once while it stands still, over a page that may be playing a video.
+    default property alias content: body.content
 
     onProgressChanged: {
         if (progress >= 1)
@@ -44,5 +46,10 @@ Item {
         anchors.fill: parent
         enabled: root.closesOnOutsideTap
         onClicked: root.owner.navigationBarDidTapBack()
+    }
+    Still {
+        id: body
+
+        anchors.fill: parent
     }
 }
