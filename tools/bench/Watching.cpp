@@ -4,6 +4,7 @@
 #include "PlayingApp.h"
 
 #include "demo-service/endpoints/Feed.h"
+#include "features/login/QVX_IDCardAlert.h"
 #include "support/journey/Client.h"
 
 #include <QTest>
@@ -43,12 +44,22 @@ void swipe(PlayingApp &playing)
     runFor(kAfterSwipe);
 }
 
-/// A service, and the profile of a user whom nothing but the feed greets.
+/// A service, and the profile of a user whom nothing but the feed greets, or a newcomer without a bound
+/// phone, whom the identity card greets over the playing feed. The first video has a caption as the feed
+/// shows one: its author, two lines of text with its tags, and its counts.
 struct Stage {
-    Stage()
+    enum class Greeting { FeedOnly, IdentityCard };
+
+    explicit Stage(Greeting greeting = Greeting::FeedOnly)
     {
-        service.world()->newcomer.phone = "13800000000";
-        service.world()->launchAdvert = {};
+        demo::World &world = *service.world();
+        if (greeting == Greeting::FeedOnly)
+            world.newcomer.phone = "13800000000";
+        world.launchAdvert = {};
+        demo::Video *first = world.video(world.state<demo::Recommendations>().entries.value(0));
+        if (!first || first->tags.size() < 2)
+            throw std::runtime_error("the feed does not begin with a video of two tags");
+        first->title = "翻过第七座山，刚好赶上山顶的日落";
     }
 
     QString clip(int number) { return service.world()->urls.play(number); }
@@ -113,7 +124,7 @@ const Benchmark launchToVideo("feed-launch", [] {
         [&] {
             return runReference("fenniq-bench-player", {"launch", stage.clip(kMp4Clip)}).milliseconds;
         });
-    return QList<Figure>{{"warm launch to the first video frame", ours, reference, "ms", 1.15}};
+    return QList<Figure>{{"warm launch to the first video frame", ours, reference, "ms", 1.1}};
 });
 
 /// The share of a core that this process uses in the next `kPlayingTime`, from a second after now.
@@ -131,6 +142,14 @@ const Probe appPlaying("feed-playing", [](const QStringList &arguments) {
     PlayingApp app(arguments[0], arguments[1]);
     const double processor = processorShareWhilePlaying();
     report({residentMegabytes(), processor, double(app.app.window().rendererInterface()->graphicsApi())});
+});
+
+/// The share of a core while the first video plays under the identity card, which a newcomer without a bound
+/// phone meets at launch.
+const Probe appPlayingUnderCard("feed-playing-under-card", [](const QStringList &arguments) {
+    PlayingApp app(arguments[0], arguments[1]);
+    runUntil([&] { return app.app.context().navigator.find<QVX_IDCardAlert>(); });
+    report({processorShareWhilePlaying()});
 });
 
 const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
@@ -164,9 +183,12 @@ const Benchmark swiping("swiping", [] {
     // memory and the share of each run.
     QList<double> ours[2];
     QList<double> bare[2];
+    QList<double> underCard;
+    Stage newcomer(Stage::Greeting::IdentityCard);
     double renderer = -1;
     for (int round = 0; round < 3; ++round) {
         const QList<double> app = runProbe("feed-playing", stage.appArguments()).values;
+        underCard.append(runProbe("feed-playing-under-card", newcomer.appArguments()).values.value(0));
         const QList<double> reference =
             runReference("fenniq-bench-player",
                          {"playing", stage.clip(kMp4Clip), QString::number(secondsOf(kPlayingTime))})
@@ -192,7 +214,9 @@ const Benchmark swiping("swiping", [] {
     constexpr double frame = 1000.0 / 60;
     return QList<Figure>{
         {QString("CPU while playing, in %1, against a bare player").arg(api), median(ours[1]) * 100,
-         median(bare[1]) * 100, "%", 1.2},
+         median(bare[1]) * 100, "%", 1.1},
+        {"CPU under the identity card, against a bare player", median(underCard) * 100, median(bare[1]) * 100,
+         "%", 1.2},
         {"memory while playing, against a bare player", median(ours[0]), median(bare[0]), "MB", 1.4},
         {"memory after 200 swipes, against at the first video", swiped[1], swiped[0], "MB", 1.1},
         {"memory growth in 200 swipes, against a bare player", swiped[1] - swiped[0],
