@@ -59,7 +59,7 @@ Still::Still(QQuickItem *parent)
     // it holds for opaque: where anything opaque would overlap a picture, it leaves the picture uncleared.
     m_content->setOpacity(kAllButOpaque);
     everyStill().insert(this);
-    watch(m_holder);
+    watch(m_content);
 }
 
 Still::~Still()
@@ -89,7 +89,11 @@ void Still::heldChanged()
 
 void Still::watch(QQuickItem *item)
 {
-    if (!m_watched.contains(item)) {
+    // The content's own place follows the drawing's box; of it, only what it holds is followed.
+    if (item == m_content && !m_watched.contains(item)) {
+        m_watched.insert(item);
+        connect(item, &QQuickItem::childrenChanged, this, &Still::heldChanged);
+    } else if (!m_watched.contains(item)) {
         m_watched.insert(item);
         connect(item, &QObject::destroyed, this, [this, item] { m_watched.remove(item); });
         static const int changed = staticMetaObject.indexOfMethod("heldChanged()");
@@ -121,7 +125,16 @@ void Still::draw()
         return;
     }
     // Items that came since the last picture.
-    watch(m_holder);
+    watch(m_content);
+    // Only what is drawn is drawn into the picture: the holder spans what it holds, wherever that reaches.
+    const QRectF box = reach(m_content).toAlignedRect();
+    if (box.isEmpty()) {
+        show({}, {});
+        return;
+    }
+    m_holder->setPosition(box.topLeft());
+    m_holder->setSize(box.size());
+    m_content->setPosition(-box.topLeft());
     const quint64 generation = m_generation;
     m_grab = m_holder->grabToImage();
     if (!m_grab)
@@ -129,21 +142,41 @@ void Still::draw()
     m_grabbing = true;
     connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this, generation] {
         m_grabbing = false;
+        // Let go of the whole drawing once it has done telling of it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_grabbing)
+                    m_grab.reset();
+            },
+            Qt::QueuedConnection);
         if (generation == m_generation)
-            show(m_grab->image());
+            show(m_grab->image(), m_holder->position());
         else if (!m_quiet.isActive())
             m_quiet.start(kQuietMs, this);
     });
 }
 
-void Still::show(const QImage &drawing)
+QRectF Still::reach(QQuickItem *item) const
 {
-    if (drawing.isNull() || drawnLiveEverywhere)
+    QRectF box;
+    for (QQuickItem *child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        box |= child->mapRectToItem(m_content, child->boundingRect());
+        box |= reach(child);
+    }
+    return box;
+}
+
+void Still::show(const QImage &drawing, QPointF at)
+{
+    if (drawnLiveEverywhere)
         return;
-    const QRect part = drawnPart(drawing);
-    const qreal ratio = drawing.width() / m_holder->width();
+    const QRect part = drawing.isNull() ? QRect() : drawnPart(drawing);
+    const qreal ratio = part.isEmpty() ? 1 : drawing.width() / m_holder->width();
     m_picture = part.isEmpty() ? QImage() : drawing.copy(part);
-    m_pictureRect = QRectF(QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio);
+    m_pictureRect = QRectF(at + QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio);
     m_pictureChanged = true;
     setPictured(true);
 }
@@ -162,7 +195,6 @@ void Still::geometryChange(const QRectF &now, const QRectF &before)
 {
     QQuickItem::geometryChange(now, before);
     m_veil->setSize(now.size());
-    m_holder->setSize(now.size());
     m_content->setSize(now.size());
 }
 

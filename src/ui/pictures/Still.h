@@ -25,8 +25,8 @@ namespace fenniq {
 /// live while it runs, and a picture never outlives what it was drawn from. An item that draws anew without
 /// a property changing says so with a `drawingChanged()` signal, as `Picture` does.
 ///
-/// What it holds is laid out in a box of the Still's size and is drawn only within it. It still takes
-/// touches, whichever way it is drawn.
+/// What it holds is laid out in a box of the Still's size, and may reach beyond it; the picture holds only
+/// what is drawn, so a Still may as well fill its page. It takes touches whichever way it is drawn.
 class Still : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -59,7 +59,10 @@ private:
     Q_INVOKABLE void heldChanged();
     void watch(QQuickItem *item);
     void draw();
-    void show(const QImage &drawing);
+    /// The box in the content's own terms of everything shown in `item`.
+    QRectF reach(QQuickItem *item) const;
+    /// Shows `drawing` of the holder where the holder stood, at `at`.
+    void show(const QImage &drawing, QPointF at);
     void setPictured(bool pictured);
 
     // The live drawing, hidden while the picture stands for it; what it holds takes touches either way.
@@ -72,7 +75,7 @@ private:
     // Counts the changes, so that a picture drawn before the latest one is thrown away.
     quint64 m_generation = 0;
     bool m_pictured = false;
-    // The latest drawing asked for, kept until the next is asked for.
+    // The drawing asked for, until it is in.
     QSharedPointer<QQuickItemGrabResult> m_grab;
     bool m_grabbing = false;
     QImage m_picture;
