@@ -34,22 +34,24 @@ Item {
             arrived = true;
     }
 
-    Rectangle {
-        id: scrim
-
-        anchors.fill: parent
-        color: Theme.scrim
-        opacity: root.dimsAtRest ? (root.arrived ? 1 : 0) : root.dimFades ? root.progress : 1
-    }
-    MouseArea {
-        objectName: "outside"
-        anchors.fill: parent
-        enabled: root.closesOnOutsideTap
-        onClicked: root.owner.navigationBarDidTapBack()
-    }
+    // The dim and what it holds are one picture, laid over the page once for each frame.
     Still {
         id: body
 
         anchors.fill: parent
+
+        Rectangle {
+            id: scrim
+
+            anchors.fill: parent
+            color: Theme.scrim
+            opacity: root.dimsAtRest ? (root.arrived ? 1 : 0) : root.dimFades ? root.progress : 1
+        }
+        MouseArea {
+            objectName: "outside"
+            anchors.fill: parent
+            enabled: root.closesOnOutsideTap
+            onClicked: root.owner.navigationBarDidTapBack()
+        }
     }
 }
