@@ -35,14 +35,21 @@ Rectangle {
         }
     }
 
-    QVX_TabBarView {
+    Still {
         id: bar
 
-        objectName: "tabBar"
         anchors.bottom: parent.bottom
         width: parent.width
-        selectIndex: root.controller.selectedIndex
-        onSelected: index => root.controller.selectIndex(index)
-        onCentreTapped: root.controller.goRecordViewAction()
+        height: tabs.height
+
+        QVX_TabBarView {
+            id: tabs
+
+            objectName: "tabBar"
+            width: parent.width
+            selectIndex: root.controller.selectedIndex
+            onSelected: index => root.controller.selectIndex(index)
+            onCentreTapped: root.controller.goRecordViewAction()
+        }
     }
 }

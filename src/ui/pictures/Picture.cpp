@@ -29,7 +29,7 @@ Picture::Picture(QQuickItem *parent)
     m_fade.setDuration(200);
     m_fade.setStartValue(0.0);
     m_fade.setEndValue(1.0);
-    connect(&m_fade, &QVariantAnimation::valueChanged, this, &Picture::update);
+    connect(&m_fade, &QVariantAnimation::valueChanged, this, &Picture::redraw);
     connect(this, &Picture::contentChanged, this, &Picture::restart);
     connect(this, &Picture::placeholderChanged, this, &Picture::polish);
     connect(this, &Picture::shapeChanged, this, &Picture::polish);
@@ -103,7 +103,7 @@ void Picture::updatePolish()
     if (m_picture.isNull() && isVisible())
         m_placeholderPicture = pictures->localPicture(m_placeholder, wanted);
     scheduleFrame();
-    update();
+    redraw();
 }
 
 void Picture::show(const DecodedPicture &picture, bool fade)
@@ -117,7 +117,7 @@ void Picture::show(const DecodedPicture &picture, bool fade)
         m_fade.start();
     m_picture = picture;
     scheduleFrame();
-    update();
+    redraw();
     setStatus(Ready, qreal(picture.naturalSize.width()) / picture.naturalSize.height());
 }
 
@@ -149,7 +149,13 @@ void Picture::timerEvent(QTimerEvent *)
     m_frameTimer.stop();
     ++m_frame;
     scheduleFrame();
+    redraw();
+}
+
+void Picture::redraw()
+{
     update();
+    emit drawingChanged();
 }
 
 void Picture::geometryChange(const QRectF &now, const QRectF &before)

@@ -70,6 +70,9 @@ signals:
     void placeholderChanged();
     void shapeChanged();
     void statusChanged();
+    /// Each time it draws anew without a property changing: a picture or placeholder arrives, a fade steps
+    /// on, a GIF turns to its next frame.
+    void drawingChanged();
 
 protected:
     void geometryChange(const QRectF &now, const QRectF &before) override;
@@ -87,6 +90,7 @@ private:
     void setStatus(Status status, qreal aspectRatio);
     const DecodedPicture &foremost() const;
     void scheduleFrame();
+    void redraw();
 
     QString m_source;
     QString m_file;

@@ -1,7 +1,9 @@
 #include "Watching.h"
 
+#include "features/login/QVX_IDCardAlert.h"
 #include "support/journey/Drawing.h"
 #include "support/journey/OverVideo.h"
+#include "ui/pictures/Still.h"
 
 namespace fenniq::test {
 namespace {
@@ -11,6 +13,9 @@ class DrawnOverVideo : public Watching {
 protected:
     // Four or more, so that the three cells that take turns never hold the same video on the same turn.
     const QList<qint64> entries{kFirst, kSecond, 1004, kTwentyCoins, kBySameAuthorAsFirst};
+
+    // What stands over a video in its cell, each drawn once from a picture.
+    const QStringList overVideo{"nameLable", "introLable", "favorItem", "feedsBar", "tabBar"};
 
     void wheel() { app.wheel({195, 400}, 1); }
     /// Turns with `turn`, then requires the video it comes to to play and to show its own texts.
@@ -74,6 +79,85 @@ TEST_F(DrawnOverVideo, ACellThatTookTurnsShowsTheRightsAnswerAPurchaseALikeAndAF
     // The same author's other video, on the cell that showed it without the follow.
     expectTurnTo(
         kFirst, [&] { swipe(); }, 5);
+}
+
+TEST_F(DrawnOverVideo, TenVideosForwardAndBackEachShowTheirOwnTextsAndCountsFromPictures)
+{
+    // Each with its own author, title, tags and counts; some with a price, two by the same author.
+    const QList<qint64> videos{kFirst, kSecond, 1004, 1006, kTwentyCoins, 1008, kBySameAuthorAsFirst,
+                               1010,   1011,    1012, 1013, 1014};
+    startWith(videos);
+    const auto shown = [&](qsizetype index) {
+        const qint64 id = videos[index];
+        if (auto played = plays(id); !played)
+            return played;
+        if (auto pictured = drawnOnce(app, overVideo); !pictured)
+            return pictured;
+        return showsOverVideo(app, id);
+    };
+    ASSERT_TRUE(shown(0));
+    for (qsizetype index = 1; index < videos.size(); ++index) {
+        swipe();
+        ASSERT_TRUE(shown(index)) << "forward to " << index;
+        // A like changes the mark and the count on a cell that already has its picture.
+        if (index % 4 == 2) {
+            app.tap("点赞");
+            ASSERT_SOON(service.world()->me().likes.contains(videos[index]));
+            ASSERT_TRUE(shown(index)) << "liked at " << index;
+        }
+    }
+    for (qsizetype index = videos.size() - 2; index >= 0; --index) {
+        swipe(200);
+        ASSERT_TRUE(shown(index)) << "back to " << index;
+    }
+}
+
+TEST_F(DrawnOverVideo, TheIdentityCardStandsAsAPictureAndTheFeedBehindItIsWholeOnceItGoes)
+{
+    startWith(entries);
+    ASSERT_TRUE(plays(kFirst));
+    ASSERT_TRUE(drawnOnce(app, overVideo));
+    app.navigator().alert<QVX_IDCardAlert>();
+    ASSERT_SOON(app.shows("bgbtn1"));
+    ASSERT_TRUE(drawnOnce(app, {"card", "bgbtn1", "bgbtn2"}));
+    for (const char *name : {"card", "bgbtn1", "bgbtn2"})
+        ASSERT_TRUE(showsAsItIs(app, name)) << name;
+
+    app.tap("close");
+    ASSERT_SOON(!app.top<QVX_IDCardAlert>() && !app.shows("cardColumn"));
+    ASSERT_TRUE(plays(kFirst));
+    ASSERT_TRUE(drawnOnce(app, overVideo));
+    ASSERT_TRUE(showsOverVideo(app, kFirst));
+    for (const char *name : {"feedsBar", "tabBar"})
+        ASSERT_TRUE(showsAsItIs(app, name)) << name;
+    // And it goes on with the next one.
+    swipe();
+    ASSERT_TRUE(plays(kSecond));
+    ASSERT_TRUE(drawnOnce(app, overVideo));
+    ASSERT_TRUE(showsOverVideo(app, kSecond));
+}
+
+TEST_F(DrawnOverVideo, TheCellTheTopBarAndTheCardAreDrawnAlikeFromPicturesAndLive)
+{
+    startWith(entries);
+    ASSERT_TRUE(plays(kFirst));
+    // Paused, the window stands still between the two grabs.
+    app.tap("videoTapArea");
+    ASSERT_SOON(player().pausedByUser());
+    const auto expectAlike = [&](const QStringList &names) {
+        ASSERT_TRUE(drawnOnce(app, names));
+        app.settle();
+        const QImage pictured = app.grab();
+        Still::setDrawnLiveEverywhere(true);
+        app.settle();
+        const QImage live = app.grab();
+        Still::setDrawnLiveEverywhere(false);
+        EXPECT_TRUE(drawnAlike(pictured, live)) << names.join(", ").toStdString();
+    };
+    expectAlike(overVideo);
+    app.navigator().alert<QVX_IDCardAlert>();
+    ASSERT_SOON(app.shows("bgbtn1"));
+    expectAlike({"card", "bgbtn1"});
 }
 
 TEST_F(DrawnOverVideo, TheFeedsBarAndTheTabBarShowWhatIsChosen)

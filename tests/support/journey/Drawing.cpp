@@ -1,6 +1,7 @@
 #include "support/journey/Drawing.h"
 
 #include "support/Wait.h"
+#include "ui/pictures/Still.h"
 
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
@@ -99,6 +100,51 @@ testing::AssertionResult showsAsItIs(Screen &screen, const QString &name)
         },
         5s);
     return shown;
+}
+
+testing::AssertionResult drawnOnce(Screen &screen, const QStringList &names)
+{
+    QString live;
+    const auto pictured = [&] {
+        for (const QString &name : names) {
+            for (QQuickItem *item = screen.item(name); item; item = item->parentItem()) {
+                if (const auto *still = qobject_cast<Still *>(item); still && !still->pictured()) {
+                    live = name;
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    if (waitUntil(pictured, 5s))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << live.toStdString() << " is still drawn live";
+}
+
+testing::AssertionResult drawnAlike(const QImage &one, const QImage &other)
+{
+    // Laid over the window as a picture, a pixel that lets some of what is behind through may come out a
+    // few units off the same pixel drawn straight onto the window.
+    constexpr int kRounding = 3;
+    if (one.size() != other.size())
+        return testing::AssertionFailure() << "the grabs differ in size";
+    const QImage first = one.convertToFormat(QImage::Format_RGB32);
+    const QImage second = other.convertToFormat(QImage::Format_RGB32);
+    int wrong = 0;
+    int most = 0;
+    QPoint example;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const int difference = channelDifference(first.pixel(x, y), second.pixel(x, y));
+            if (difference > kRounding && ++wrong == 1)
+                example = {x, y};
+            most = std::max(most, difference);
+        }
+    }
+    if (wrong == 0)
+        return testing::AssertionSuccess() << "differing by at most " << most;
+    return testing::AssertionFailure() << wrong << " pixels differ, by up to " << most << ", the first at ("
+                                       << example.x() << ", " << example.y() << ")";
 }
 
 int channelDifference(QRgb one, QRgb other)

@@ -22,6 +22,13 @@ testing::AssertionResult showsAsItIs(const QImage &shown, QQuickItem *item);
 /// The same for the item of that name on the topmost page, once pictures have arrived and fades have ended.
 testing::AssertionResult showsAsItIs(Screen &screen, const QString &name);
 
+/// Whether each item of these names on the topmost page is drawn from the picture of every `Still` that
+/// holds it, rather than live; waits a little for the pictures to be drawn.
+testing::AssertionResult drawnOnce(Screen &screen, const QStringList &names);
+
+/// Whether the two grabs of the window match, pixel by pixel, within what rounding leaves.
+testing::AssertionResult drawnAlike(const QImage &one, const QImage &other);
+
 /// The most that one colour channel of the two pixels differs by.
 int channelDifference(QRgb one, QRgb other);
 

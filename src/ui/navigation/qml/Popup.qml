@@ -26,23 +26,32 @@ Item {
     property bool dimsAtRest: false
     // Whether it has once come to rest.
     property bool arrived: false
+    // What it holds is drawn once while it stands still, over a page that may be playing a video.
+    default property alias content: body.content
 
     onProgressChanged: {
         if (progress >= 1)
             arrived = true;
     }
 
-    Rectangle {
-        id: scrim
+    // The dim and what it holds are one picture, laid over the page once for each frame.
+    Still {
+        id: body
 
         anchors.fill: parent
-        color: Theme.scrim
-        opacity: root.dimsAtRest ? (root.arrived ? 1 : 0) : root.dimFades ? root.progress : 1
-    }
-    MouseArea {
-        objectName: "outside"
-        anchors.fill: parent
-        enabled: root.closesOnOutsideTap
-        onClicked: root.owner.navigationBarDidTapBack()
+
+        Rectangle {
+            id: scrim
+
+            anchors.fill: parent
+            color: Theme.scrim
+            opacity: root.dimsAtRest ? (root.arrived ? 1 : 0) : root.dimFades ? root.progress : 1
+        }
+        MouseArea {
+            objectName: "outside"
+            anchors.fill: parent
+            enabled: root.closesOnOutsideTap
+            onClicked: root.owner.navigationBarDidTapBack()
+        }
     }
 }

@@ -94,12 +94,19 @@ Rectangle {
         height: 110
         atTop: true
     }
-    QVX_HomeTopSegView {
-        objectName: "feedsBar"
+    Still {
         y: Theme.statusBarHeight
         width: parent.width
-        currentIndex: root.controller.feedIndex
-        onSegBtnClick: index => root.controller.switchFeedTab(index)
-        onSearchAction: root.controller.searchAction()
+        height: bar.height
+
+        QVX_HomeTopSegView {
+            id: bar
+
+            objectName: "feedsBar"
+            width: parent.width
+            currentIndex: root.controller.feedIndex
+            onSegBtnClick: index => root.controller.switchFeedTab(index)
+            onSearchAction: root.controller.searchAction()
+        }
     }
 }

@@ -71,19 +71,28 @@ Rectangle {
         anchors.fill: parent
         visible: !(root.pager.clearsCellWhileScrubbing && root.pager.player.scrubbing)
 
-        FeedCaption {
-            x: 12
-            y: overlay.shareBottom - 5 - height
-            width: parent.width - 108
-            card: root.card
-            actions: root.pager.actions
+        // Each drawn once as a picture while it stands still, and again whenever it changes.
+        Still {
+            anchors.fill: parent
+
+            FeedCaption {
+                x: 12
+                y: overlay.shareBottom - 5 - height
+                width: parent.width - 108
+                card: root.card
+                actions: root.pager.actions
+            }
         }
-        FeedSideBar {
-            x: parent.width - 6 - width
-            y: overlay.shareBottom - height
-            visible: !root.card.isAdvert
-            card: root.card
-            actions: root.pager.actions
+        Still {
+            anchors.fill: parent
+
+            FeedSideBar {
+                x: parent.width - 6 - width
+                y: overlay.shareBottom - height
+                visible: !root.card.isAdvert
+                card: root.card
+                actions: root.pager.actions
+            }
         }
         Pressable {
             objectName: "adClickButton"
