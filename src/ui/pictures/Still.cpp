@@ -3,6 +3,7 @@
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QtMath>
 
 namespace fenniq {
 namespace {
@@ -136,7 +137,9 @@ void Still::draw()
     m_holder->setSize(box.size());
     m_content->setPosition(-box.topLeft());
     const quint64 generation = m_generation;
-    m_grab = m_holder->grabToImage();
+    // At the window's own pixels: a picture of the box's size in points would be blown up on a dense screen.
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    m_grab = m_holder->grabToImage(QSize(qCeil(box.width() * ratio), qCeil(box.height() * ratio)));
     if (!m_grab)
         return;
     m_grabbing = true;
