@@ -1,5 +1,6 @@
 #include "ui/pictures/Still.h"
 
+#include <QCoreApplication>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -66,6 +67,19 @@ Still::Still(QQuickItem *parent)
 Still::~Still()
 {
     everyStill().remove(this);
+    // A threaded renderer tells of a grab from its own thread, which must not find it gone: one in flight
+    // outlives its Still until it is in.
+    if (m_grabbing) {
+        static QList<QSharedPointer<QQuickItemGrabResult>> inFlight;
+        inFlight.append(m_grab);
+        QQuickItemGrabResult *grab = m_grab.data();
+        connect(grab, &QQuickItemGrabResult::ready, grab, [grab] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [grab] { inFlight.removeIf([grab](const auto &held) { return held.data() == grab; }); },
+                Qt::QueuedConnection);
+        });
+    }
 }
 
 QQmlListProperty<QObject> Still::content()
