@@ -218,7 +218,8 @@ void Still::geometryChange(const QRectF &now, const QRectF &before)
 void Still::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemDevicePixelRatioHasChanged)
+    // Out of sight, as the cells that wait their turn, it keeps no picture: it draws one when it comes back.
+    if (change == ItemDevicePixelRatioHasChanged || (change == ItemVisibleHasChanged && !isVisible()))
         heldChanged();
     else if ((change == ItemVisibleHasChanged || change == ItemSceneChange) && !m_pictured
              && !m_quiet.isActive() && !drawnLiveEverywhere)
