@@ -1,8 +1,10 @@
 #include "ui/pictures/Still.h"
 
+#include <QCoreApplication>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QtMath>
 
 namespace fenniq {
 namespace {
@@ -65,6 +67,19 @@ Still::Still(QQuickItem *parent)
 Still::~Still()
 {
     everyStill().remove(this);
+    // A threaded renderer tells of a grab from its own thread, which must not find it gone: one in flight
+    // outlives its Still until it is in.
+    if (m_grabbing) {
+        static QList<QSharedPointer<QQuickItemGrabResult>> inFlight;
+        inFlight.append(m_grab);
+        QQuickItemGrabResult *grab = m_grab.data();
+        connect(grab, &QQuickItemGrabResult::ready, grab, [grab] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [grab] { inFlight.removeIf([grab](const auto &held) { return held.data() == grab; }); },
+                Qt::QueuedConnection);
+        });
+    }
 }
 
 QQmlListProperty<QObject> Still::content()
@@ -136,7 +151,9 @@ void Still::draw()
     m_holder->setSize(box.size());
     m_content->setPosition(-box.topLeft());
     const quint64 generation = m_generation;
-    m_grab = m_holder->grabToImage();
+    // At the window's own pixels: a picture of the box's size in points would be blown up on a dense screen.
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    m_grab = m_holder->grabToImage(QSize(qCeil(box.width() * ratio), qCeil(box.height() * ratio)));
     if (!m_grab)
         return;
     m_grabbing = true;

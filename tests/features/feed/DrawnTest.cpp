@@ -2,6 +2,7 @@
 
 #include "features/login/QVX_IDCardAlert.h"
 #include "support/journey/Drawing.h"
+#include "support/journey/Look.h"
 #include "support/journey/OverVideo.h"
 #include "ui/pictures/Still.h"
 
@@ -18,6 +19,19 @@ protected:
     const QStringList overVideo{"nameLable", "introLable", "favorItem", "feedsBar", "tabBar"};
 
     void wheel() { app.wheel({195, 400}, 1); }
+    /// The window drawn from the pictures of every Still, and then live, once those holding `names` are
+    /// pictured; the window must stand still in between.
+    std::pair<QImage, QImage> picturedAndLive(const QStringList &names)
+    {
+        EXPECT_TRUE(drawnOnce(app, names));
+        app.settle();
+        QImage pictured = app.grab();
+        Still::setDrawnLiveEverywhere(true);
+        app.settle();
+        QImage live = app.grab();
+        Still::setDrawnLiveEverywhere(false);
+        return {pictured, live};
+    }
     /// Turns with `turn`, then requires the video it comes to to play and to show its own texts.
     void expectTurnTo(qint64 id, const std::function<void()> &turn, int number)
     {
@@ -145,19 +159,34 @@ TEST_F(DrawnOverVideo, TheCellTheTopBarAndTheCardAreDrawnAlikeFromPicturesAndLiv
     app.tap("videoTapArea");
     ASSERT_SOON(player().pausedByUser());
     const auto expectAlike = [&](const QStringList &names) {
-        ASSERT_TRUE(drawnOnce(app, names));
-        app.settle();
-        const QImage pictured = app.grab();
-        Still::setDrawnLiveEverywhere(true);
-        app.settle();
-        const QImage live = app.grab();
-        Still::setDrawnLiveEverywhere(false);
+        const auto [pictured, live] = picturedAndLive(names);
         EXPECT_TRUE(drawnAlike(pictured, live)) << names.join(", ").toStdString();
     };
     expectAlike(overVideo);
     app.navigator().alert<QVX_IDCardAlert>();
     ASSERT_SOON(app.shows("bgbtn1"));
     expectAlike({"card", "bgbtn1"});
+}
+
+TEST_F(DrawnOverVideo, TheTextsOfAPictureAreAsSharpAsTheLiveOnesAtTheWindowsPixelRatio)
+{
+    // Run by CTest on a window of two pixels to the point; on one of one the whole window is compared above.
+    startWith(entries);
+    if (app.window().effectiveDevicePixelRatio() < 2)
+        GTEST_SKIP() << "the window has one pixel to the point";
+    ASSERT_TRUE(plays(kFirst));
+    app.tap("videoTapArea");
+    ASSERT_SOON(player().pausedByUser());
+    const QStringList texts{"nameLable", "introLable", "favorItemTitle", "commentItemTitle", "精选", "消息"};
+    const auto [pictured, live] = picturedAndLive(texts);
+    // A picture of what a Still holds must have as many pixels as the window gives it.
+    const qreal ratio = qreal(live.width()) / app.window().width();
+    for (const QString &name : texts) {
+        const QRectF points = look::frameInWindow(app.item(name));
+        const QRect frame = QRectF(points.topLeft() * ratio, points.size() * ratio).toAlignedRect();
+        EXPECT_TRUE(drawnAlike(pictured.copy(frame), live.copy(frame)))
+            << name.toStdString() << " at " << ratio;
+    }
 }
 
 TEST_F(DrawnOverVideo, TheFeedsBarAndTheTabBarShowWhatIsChosen)
