@@ -124,8 +124,9 @@ testing::AssertionResult drawnOnce(Screen &screen, const QStringList &names)
 testing::AssertionResult drawnAlike(const QImage &one, const QImage &other)
 {
     // Laid over the window as a picture, a pixel that lets some of what is behind through may come out a
-    // few units off the same pixel drawn straight onto the window.
-    constexpr int kRounding = 3;
+    // few units off the same pixel drawn straight onto the window; OpenGL rounds each of the two blends on
+    // its own, and now and then one text pixel comes out a unit further.
+    static const int kRounding = qEnvironmentVariable("FENNIQ_TEST_RENDERER") == "opengl" ? 5 : 3;
     if (one.size() != other.size())
         return testing::AssertionFailure() << "the grabs differ in size";
     const QImage first = one.convertToFormat(QImage::Format_RGB32);
