@@ -75,24 +75,36 @@ Item {
         }
     }
 
-    PlayerFailedView {
+    // What a playing video doesn't show is made when it comes up, and goes with it: until then its objects and
+    // the glyphs of its texts cost nothing.
+    Loader {
         anchors.fill: parent
-        visible: root.player.failed
-        onRetry: root.player.retry()
-        onRefetch: root.failedViewAction(QVX_PlayerView.Refetch)
+        active: root.player.failed
+
+        // qmllint disable unqualified
+        sourceComponent: PlayerFailedView {
+            onRetry: root.player.retry()
+            onRefetch: root.failedViewAction(QVX_PlayerView.Refetch)
+        }
+        // qmllint enable unqualified
     }
 
     // Where the seek lands, above the middle: below it lie the caption and the pause mark.
-    Label {
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: -110
-        visible: root.player.scrubbing
-        text: root.player.playedText + " / " + root.player.durationText
-        size: Theme.fontHeadline
-        bold: true
-        style: Text.Raised
-        styleColor: Theme.scrim
+        active: root.player.scrubbing
+
+        // qmllint disable unqualified
+        sourceComponent: Label {
+            text: root.player.playedText + " / " + root.player.durationText
+            size: Theme.fontHeadline
+            bold: true
+            style: Text.Raised
+            styleColor: Theme.scrim
+        }
+        // qmllint enable unqualified
     }
     PlayerBar {
         anchors.bottom: parent.bottom

@@ -1,6 +1,8 @@
 #include "Watching.h"
 
+#include "player/VideoSurface.h"
 #include "support/journey/AnimationClock.h"
+#include "support/journey/Items.h"
 #include "support/journey/Look.h"
 
 using namespace std::chrono_literals;
@@ -73,6 +75,68 @@ TEST_F(DrawnFeedLook, TheLoadingLineRuns55PointsAboveTheFootOfTheCell)
     ASSERT_SOON(!(line = inkOf(app, "loadingLine")).isEmpty());
     EXPECT_NEAR(line.center().y(), 844 - 55 + 1.25, 1);
     app.screenshot("look-home-loading");
+}
+
+/// The views that a playing video doesn't show, which come up over it at a moment a user sees.
+class DrawnWhenItComes : public Watching {
+protected:
+    /// Reads where the named view draws, in the handler of the first `signal` after which `comes` holds: in
+    /// the frame of the change that brings it, before the window could draw another.
+    template <class Sender, class Signal>
+    void readInkWhen(const Sender *sender, Signal signal, std::function<bool()> comes, const QString &name)
+    {
+        QObject::connect(sender, signal, &listener, [this, comes, name] {
+            if (!ink && comes())
+                ink = app.shows(name) ? inkOf(app, name) : QRectF();
+        });
+    }
+
+    QObject listener;
+    std::optional<QRectF> ink;
+};
+
+TEST_F(DrawnWhenItComes, TheFailureViewInTheFrameOfTheFailure)
+{
+    service.faults().always("/clips/1/*", demo::Fault::status(404));
+    startWith({kFirst, kSecond});
+    ASSERT_TRUE(plays(kFirst));
+    readInkWhen(
+        &player(), &QVX_PlayerView::stateChanged, [this] { return player().failed(); }, "loadedFailedView");
+    swipe();
+    ASSERT_SOON(ink);
+    EXPECT_FALSE(ink->isEmpty()) << "the failure view is not drawn as the video fails";
+}
+
+TEST_F(DrawnWhenItComes, TheUnlockButtonInTheFrameThatEndsThePreview)
+{
+    startWith({kTwentyCoins});
+    ASSERT_TRUE(plays(kTwentyCoins));
+    readInkWhen(
+        &player(), &QVX_PlayerView::stateChanged, [this] { return player().blurred(); }, "unlockVideo");
+    seekTo(12);
+    ASSERT_SOON(ink);
+    EXPECT_FALSE(ink->isEmpty()) << "the unlock button is not drawn as the preview ends";
+}
+
+TEST_F(DrawnWhenItComes, TheFullScreenButtonWithTheFirstPictureOfALandscapeVideo)
+{
+    // The landscape video's first picture waits until its cell is the current one and watched.
+    service.faults().always("/clips/2/*", demo::Fault::hold());
+    startWith({kFirst, kLandscape});
+    ASSERT_TRUE(plays(kFirst));
+    swipe();
+    ASSERT_SOON(service.count("/clips/2/*") > 0 && app.shows("playerLoading"));
+    EXPECT_FALSE(app.shows("quanbtn"));
+    const auto *surface =
+        qobject_cast<VideoSurface *>(app.item("currentCell")->findChild<QQuickItem *>("videoSurface"));
+    ASSERT_TRUE(surface);
+    readInkWhen(
+        surface, &VideoSurface::videoRectChanged,
+        [surface] { return surface->videoRect().width() > surface->videoRect().height(); }, "quanbtn");
+    service.faults().clear("/clips/2/*");
+    service.faults().release();
+    ASSERT_SOON(ink);
+    EXPECT_FALSE(ink->isEmpty()) << "the full-screen button is not drawn with the landscape picture";
 }
 
 TEST_F(DrawnFeedLook, AnEmptyFollowFeedShowsItsTextAndItsCoralButton)

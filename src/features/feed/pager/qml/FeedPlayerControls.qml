@@ -21,17 +21,23 @@ PlayerControls {
         burst.restart();
     }
 
-    Button {
-        objectName: "unlockVideo"
+    // Made when a preview ends, as the failure view is.
+    Loader {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.player.pausedByUser ? -80 : 0
-        visible: root.player.blurred && !root.player.failed
-        kind: Button.Gold
-        height: 40
-        icon: "locked"
-        text: "试看结束，解锁完整视频"
-        fontSize: Theme.fontBody
-        onClicked: root.pager.paywall.offer()
+        active: root.player.blurred && !root.player.failed
+
+        // qmllint disable unqualified
+        sourceComponent: Button {
+            objectName: "unlockVideo"
+            kind: Button.Gold
+            height: 40
+            icon: "locked"
+            text: "试看结束，解锁完整视频"
+            fontSize: Theme.fontBody
+            onClicked: root.pager.paywall.offer()
+        }
+        // qmllint enable unqualified
     }
 
     Icon {

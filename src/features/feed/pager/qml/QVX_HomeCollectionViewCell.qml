@@ -118,38 +118,43 @@ Rectangle {
         }
     }
 
-    // 36 points above the picture, on a landscape video.
-    Pressable {
-        objectName: "quanbtn"
+    // 36 points above the picture, on a landscape video. Made only for one, as the player's failure view is.
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         y: surface.videoRect.y - 54
-        width: 136
-        height: 36
-        visible: surface.videoRect.width > surface.videoRect.height && !root.card.isAdvert
-        text: "全屏观看"
-        onClicked: root.pager.horizonClick()
+        active: surface.videoRect.width > surface.videoRect.height && !root.card.isAdvert
 
-        Rectangle {
-            anchors.fill: parent
-            radius: 6
-            color: Qt.rgba(0, 0, 0, 0.2)
-        }
-        Row {
-            anchors.centerIn: parent
-            spacing: Theme.gapTiny
+        // qmllint disable unqualified
+        sourceComponent: Pressable {
+            objectName: "quanbtn"
+            width: 136
+            height: 36
+            text: "全屏观看"
+            onClicked: root.pager.horizonClick()
 
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "rotateScreen"
-                size: 16
+            Rectangle {
+                anchors.fill: parent
+                radius: 6
+                color: Qt.rgba(0, 0, 0, 0.2)
             }
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                size: Theme.fontSmall
-                font.italic: true
-                text: "全屏观看"
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.gapTiny
+
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "rotateScreen"
+                    size: 16
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: Theme.fontSmall
+                    font.italic: true
+                    text: "全屏观看"
+                }
             }
         }
+        // qmllint enable unqualified
     }
 
     // 55 points above the foot of the cell, and never under a bar that lies over it.
