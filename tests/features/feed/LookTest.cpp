@@ -83,7 +83,8 @@ protected:
     /// Reads where the named view draws, in the handler of the first `signal` after which `comes` holds: in
     /// the frame of the change that brings it, before the window could draw another.
     template <class Sender, class Signal>
-    void readInkWhen(const Sender *sender, Signal signal, std::function<bool()> comes, const QString &name)
+    void readInkWhen(const Sender *sender, Signal signal, const std::function<bool()> &comes,
+                     const QString &name)
     {
         QObject::connect(sender, signal, &listener, [this, comes, name] {
             if (!ink && comes())
