@@ -5,7 +5,6 @@
 #include "support/journey/Drawing.h"
 #include "support/journey/Items.h"
 #include "support/journey/Look.h"
-#include "ui/pictures/Picture.h"
 
 #include <QEasingCurve>
 
@@ -237,10 +236,7 @@ protected:
         ASSERT_SOON(app.shows(app.userCode()));
         app.settle();
         // The page as it stays: its pictures may come after its texts, and fade in.
-        ASSERT_SOON(std::ranges::none_of(visibleItems(app.window().rootObject()), [](QQuickItem *item) {
-            const auto *picture = qobject_cast<Picture *>(item);
-            return picture && picture->status() == Picture::Loading;
-        }));
+        ASSERT_TRUE(app.picturesArrived(kPatience));
         AnimationClock clock;
         clock.step(std::chrono::milliseconds(250));
         page = app.grab();

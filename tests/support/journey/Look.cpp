@@ -3,7 +3,6 @@
 #include "support/Wait.h"
 #include "support/journey/Drawing.h"
 #include "support/journey/Items.h"
-#include "ui/pictures/Picture.h"
 
 #include <QFont>
 #include <QQuickWindow>
@@ -346,12 +345,7 @@ testing::AssertionResult holds(Screen &screen, const std::vector<Clause> &clause
     items.reserve(clauses.size());
     for (const Clause &clause : clauses)
         items.push_back(clause.item.isEmpty() ? nullptr : screen.item(clause.item));
-    const auto isLoading = [](QQuickItem *item) {
-        const auto *picture = qobject_cast<Picture *>(item);
-        return picture && picture->status() == Picture::Loading;
-    };
-    QQuickItem *root = screen.window().rootObject();
-    std::ignore = waitUntil([&] { return std::ranges::none_of(visibleItems(root), isLoading); }, 5s);
+    std::ignore = screen.picturesArrived();
     testing::AssertionResult result = testing::AssertionSuccess();
     std::ignore = waitUntil(
         [&] {

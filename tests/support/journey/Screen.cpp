@@ -191,6 +191,16 @@ void Screen::settle()
         giveUp("The pages never came to rest");
 }
 
+bool Screen::picturesArrived(std::chrono::milliseconds patience)
+{
+    const auto isLoading = [](QQuickItem *item) {
+        const auto *picture = qobject_cast<Picture *>(item);
+        return picture && picture->status() == Picture::Loading;
+    };
+    return waitUntil([&] { return std::ranges::none_of(visibleItems(window().rootObject()), isLoading); },
+                     patience);
+}
+
 void Screen::screenshot(const QString &name)
 {
     const QString folder = qEnvironmentVariable("FENNIQ_SCREENSHOTS");
@@ -198,12 +208,7 @@ void Screen::screenshot(const QString &name)
         return;
     settle();
     awaitFrame(window());
-    const auto isLoading = [](QQuickItem *item) {
-        const auto *picture = qobject_cast<Picture *>(item);
-        return picture && picture->status() == Picture::Loading;
-    };
-    std::ignore =
-        waitUntil([&] { return std::ranges::none_of(visibleItems(window().rootObject()), isLoading); }, 5s);
+    std::ignore = picturesArrived();
     QTest::qWait(400); // Fades.
     screenshot(name, grab());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
@@ -46,6 +48,8 @@ public:
 
     /// Waits until no page is sliding.
     void settle();
+    /// Waits until no picture shown is still on its way; false if one still was after `patience`.
+    [[nodiscard]] bool picturesArrived(std::chrono::milliseconds patience = std::chrono::seconds(5));
     QImage grab() const { return window().grabWindow(); }
     /// Whether the window draws nothing but a background in `area`, in points: each line of it has one
     /// colour, so no text, picture or button stands there.
