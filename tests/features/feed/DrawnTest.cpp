@@ -149,6 +149,13 @@ TEST_F(DrawnOverVideo, TheIdentityCardStandsAsAPictureAndTheFeedBehindItIsWholeO
     ASSERT_TRUE(plays(kSecond));
     ASSERT_TRUE(drawnOnce(app, overVideo));
     ASSERT_TRUE(showsOverVideo(app, kSecond));
+
+    // A second card over another video is drawn from a picture of its own.
+    app.navigator().alert<QVX_IDCardAlert>();
+    ASSERT_SOON(app.shows("bgbtn1"));
+    ASSERT_TRUE(drawnOnce(app, {"card", "bgbtn1", "bgbtn2"}));
+    for (const char *name : {"card", "bgbtn1", "bgbtn2"})
+        ASSERT_TRUE(showsAsItIs(app, name)) << "again, " << name;
 }
 
 TEST_F(DrawnOverVideo, TheCellTheTopBarAndTheCardAreDrawnAlikeFromPicturesAndLive)
