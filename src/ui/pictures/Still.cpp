@@ -1,10 +1,16 @@
 #include "ui/pictures/Still.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QPainter>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <QtMath>
+
+#include <array>
 
 namespace fenniq {
 namespace {
@@ -48,7 +54,155 @@ QRect drawnPart(const QImage &image)
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Texts are drawn by the raster engine in linear light, at this gamma, wherever what they are drawn onto is
+// opaque; onto a picture that lets something through, they are only laid over it. So a picture can't carry
+// them: their pixels that let the video through are laid over each frame by the rule the window's own drawing
+// uses.
+constexpr double kTextGamma = 1.7;
+
+/// The raster engine's tables between its colours and linear light: 16 steps to a unit each way, in 255ths of
+/// 256.
+struct Gamma {
+    static constexpr int kSteps = 16 * 255;
+    std::array<quint16, kSteps + 1> toLinear{};
+    std::array<quint16, kSteps + 1> fromLinear{};
+    Gamma()
+    {
+        for (int step = 0; step <= kSteps; ++step) {
+            const double part = double(step) / kSteps;
+            toLinear[step] = quint16(qBound(0, qRound(std::pow(part, kTextGamma) * 255 * 256), 255 * 256));
+            fromLinear[step] = quint16(qRound(qBound(0.0, std::pow(part, 1 / kTextGamma), 1.0) * 255 * 256));
+        }
+    }
+};
+
+const Gamma &gamma()
+{
+    static const Gamma tables;
+    return tables;
+}
+
+inline uint byOf255(uint value)
+{
+    return (value + (value >> 8) + 0x80) >> 8;
+}
+
+/// Each channel of `pixel` times `alpha` in 255ths, rounded as the raster engine does.
+inline QRgb times(QRgb pixel, uint alpha)
+{
+    return qRgba(byOf255(qRed(pixel) * alpha), byOf255(qGreen(pixel) * alpha), byOf255(qBlue(pixel) * alpha),
+                 byOf255(qAlpha(pixel) * alpha));
+}
+
+/// `colour`, premultiplied, laid over `under` where a glyph covers `cover` 255ths of the pixel: how the
+/// raster engine draws a text onto a pixel that is not opaque, and so how a picture holds it.
+inline QRgb laidOver(QRgb under, QRgb colour, int cover)
+{
+    const QRgb part = times(colour, cover);
+    return part + times(under, 255 - qAlpha(part));
+}
+
+/// The same onto an opaque pixel, as the window's own drawing does it: the colour, laid over plainly, then
+/// mixed with what was there by the glyph's cover in linear light.
+inline QRgb inkedOver(QRgb under, QRgb colour, int cover)
+{
+    if (cover == 255)
+        return laidOver(under, colour, 255);
+    if (under == colour)
+        return under;
+    const QRgb plain = qAlpha(colour) == 255 ? colour : colour + times(under, 255 - qAlpha(colour));
+    const Gamma &tables = gamma();
+    const auto channel = [&](uint mixed, uint was) {
+        const uint linearMixed = tables.toLinear[mixed << 4];
+        const uint linearWas = tables.toLinear[was << 4];
+        uint blend = byOf255((linearMixed + (linearMixed >> 8)) * cover)
+                     + byOf255((linearWas + (linearWas >> 8)) * (255 - cover));
+        blend -= blend >> 8;
+        return (uint(tables.fromLinear[blend >> 4]) + 0x80) >> 8;
+    };
+    return qRgb(channel(qRed(plain), qRed(under)), channel(qGreen(plain), qGreen(under)),
+                channel(qBlue(plain), qBlue(under)));
+}
+
+/// `colour` as the raster engine draws it at `opacity`, premultiplied.
+QRgb drawnColour(const QColor &colour, qreal opacity)
+{
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(Qt::transparent);
+    QPainter painter(&pixel);
+    painter.setOpacity(opacity);
+    painter.fillRect(pixel.rect(), colour);
+    painter.end();
+    return pixel.pixel(0, 0);
+}
+
 } // namespace
+
+/// Lays a picture over each frame in the software renderer, and over it the pixels of its texts that let the
+/// video through, each as the raster engine would draw it onto what is under it now.
+class StillNode : public QSGRenderNode {
+public:
+    StillNode(QQuickWindow *window, QImage picture, QList<Still::Glyph> glyphs, const QRectF &rect)
+        : m_window(window)
+        , m_picture(std::move(picture))
+        , m_glyphs(std::move(glyphs))
+        , m_rect(rect)
+    {
+    }
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return m_rect; }
+
+    void render(const RenderState *state) override
+    {
+        auto *painter = static_cast<QPainter *>(
+            m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
+        if (!painter)
+            return;
+        const QRegion *clip = state->clipRegion();
+        if (clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        painter->setTransform(matrix()->toTransform());
+        const qreal opacity = inheritedOpacity();
+        painter->setOpacity(opacity);
+        painter->drawImage(m_rect, m_picture);
+        if (m_glyphs.isEmpty() || painter->device()->devType() != QInternal::Image)
+            return;
+        auto *target = static_cast<QImage *>(painter->device());
+        const QTransform device = painter->deviceTransform();
+        if (device.type() > QTransform::TxScale || target->depth() != 32)
+            return;
+        const QRect within = painter->hasClipping()
+                                 ? device.map(painter->clipRegion()).boundingRect() & target->rect()
+                                 : target->rect();
+        const QRegion region = painter->hasClipping() ? device.map(painter->clipRegion()) : QRegion(within);
+        const bool oneRect = region.rectCount() <= 1;
+        const QPointF corner = device.map(m_rect.topLeft());
+        const QPoint origin(qRound(corner.x()), qRound(corner.y()));
+        // Under a fading parent the texts were drawn plainly, at its opacity.
+        const int alpha = qRound(opacity * 255);
+        for (const Still::Glyph &glyph : std::as_const(m_glyphs)) {
+            const QPoint at = origin + QPoint(glyph.x, glyph.y);
+            if (!within.contains(at) || (!oneRect && !region.contains(at)))
+                continue;
+            auto &pixel =
+                const_cast<QRgb *>(reinterpret_cast<const QRgb *>(target->constScanLine(at.y())))[at.x()];
+            if (alpha < 255)
+                pixel = laidOver(pixel, times(glyph.colour, alpha), glyph.cover);
+            else if (qAlpha(pixel) == 255)
+                pixel = inkedOver(pixel, glyph.colour, glyph.cover);
+            else
+                pixel = laidOver(pixel, glyph.colour, glyph.cover);
+        }
+    }
+
+private:
+    QQuickWindow *m_window;
+    QImage m_picture;
+    QList<Still::Glyph> m_glyphs;
+    QRectF m_rect;
+};
 
 Still::Still(QQuickItem *parent)
     : QQuickItem(parent)
@@ -59,7 +213,7 @@ Still::Still(QQuickItem *parent)
     setFlag(ItemHasContents);
     // Short of one by less than a unit of any drawing's alpha, so that the software renderer takes nothing
     // it holds for opaque: where anything opaque would overlap a picture, it leaves the picture uncleared.
-    m_content->setOpacity(kAllButOpaque);
+    m_content->setOpacity(drawnLiveEverywhere ? 1 : kAllButOpaque);
     everyStill().insert(this);
     watch(m_content);
 }
@@ -90,12 +244,19 @@ QQmlListProperty<QObject> Still::content()
 void Still::setDrawnLiveEverywhere(bool live)
 {
     drawnLiveEverywhere = live;
-    for (Still *still : std::as_const(everyStill()))
+    for (Still *still : std::as_const(everyStill())) {
+        // Live everywhere, it is the plain item it stands for, drawn as if it weren't there.
+        still->m_content->setOpacity(live ? 1 : kAllButOpaque);
         still->heldChanged();
+    }
 }
 
 void Still::heldChanged()
 {
+    // Its own hiding of the texts is no change; anything else brings them back before the live drawing.
+    if (m_hidingTexts)
+        return;
+    hideTexts(false);
     ++m_generation;
     setPictured(false);
     if (!drawnLiveEverywhere)
@@ -144,7 +305,7 @@ void Still::draw()
     // Only what is drawn is drawn into the picture: the holder spans what it holds, wherever that reaches.
     const QRectF box = reach(m_content).toAlignedRect();
     if (box.isEmpty()) {
-        show({}, {});
+        show({}, {}, {});
         return;
     }
     m_holder->setPosition(box.topLeft());
@@ -167,11 +328,75 @@ void Still::draw()
                     m_grab.reset();
             },
             Qt::QueuedConnection);
+        if (generation != m_generation) {
+            if (!m_quiet.isActive())
+                m_quiet.start(kQuietMs, this);
+        } else if (window()
+                   && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+            drawBare(m_grab->image(), generation);
+        } else {
+            show(m_grab->image(), {}, m_holder->position());
+        }
+    });
+}
+
+void Still::drawBare(const QImage &drawing, quint64 generation)
+{
+    // Shown meanwhile, so that the texts can go from the window too while the holder is drawn without them.
+    show(drawing, {}, m_holder->position());
+    setPictured(true, false);
+    hideTexts(true);
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    auto grab =
+        m_holder->grabToImage(QSize(qCeil(m_holder->width() * ratio), qCeil(m_holder->height() * ratio)));
+    if (!grab) {
+        hideTexts(false);
+        show(drawing, {}, m_holder->position());
+        return;
+    }
+    m_grab = grab;
+    m_grabbing = true;
+    connect(grab.data(), &QQuickItemGrabResult::ready, this, [this, grab, drawing, generation] {
+        m_grabbing = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_grabbing)
+                    m_grab.reset();
+            },
+            Qt::QueuedConnection);
+        hideTexts(false);
         if (generation == m_generation)
-            show(m_grab->image(), m_holder->position());
+            show(drawing, grab->image(), m_holder->position());
         else if (!m_quiet.isActive())
             m_quiet.start(kQuietMs, this);
     });
+}
+
+void Still::hideTexts(bool hide)
+{
+    if (hide == !m_hiddenTexts.isEmpty())
+        return;
+    m_hidingTexts = true;
+    if (hide) {
+        const std::function<void(QQuickItem *)> hideIn = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->inherits("QQuickText") && child->opacity() > 0) {
+                    m_hiddenTexts.append({child, child->opacity()});
+                    child->setOpacity(0);
+                }
+                hideIn(child);
+            }
+        };
+        hideIn(m_content);
+    } else {
+        for (const auto &[text, opacity] : std::as_const(m_hiddenTexts)) {
+            if (text)
+                text->setOpacity(opacity);
+        }
+        m_hiddenTexts.clear();
+    }
+    m_hidingTexts = false;
 }
 
 QRectF Still::reach(QQuickItem *item) const
@@ -186,26 +411,101 @@ QRectF Still::reach(QQuickItem *item) const
     return box;
 }
 
-void Still::show(const QImage &drawing, QPointF at)
+void Still::show(const QImage &drawing, const QImage &bare, QPointF at)
 {
     if (drawnLiveEverywhere)
         return;
     const QRect part = drawing.isNull() ? QRect() : drawnPart(drawing);
     const qreal ratio = part.isEmpty() ? 1 : drawing.width() / m_holder->width();
-    m_picture = part.isEmpty() ? QImage() : drawing.copy(part);
+    m_picture =
+        part.isEmpty() ? QImage() : drawing.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_glyphs.clear();
+    if (!m_picture.isNull() && bare.size() == drawing.size())
+        separateTexts(bare.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied), part.topLeft(),
+                      ratio);
     m_pictureRect = QRectF(at + QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio);
     m_pictureChanged = true;
+    update();
     setPictured(true);
 }
 
-void Still::setPictured(bool pictured)
+void Still::separateTexts(const QImage &bare, QPoint origin, qreal ratio)
 {
-    if (pictured == m_pictured)
+    // Each text with its colour as it was drawn into the picture, under what it holds stands at, and as the
+    // window draws it, and the pixels it may cover. A text that fades, or stands in what fades, is drawn
+    // plainly on the window too, and its pixels stay as they are.
+    struct Ink {
+        QRgb drawn;
+        QRgb live;
+        QRect area;
+        bool faded;
+    };
+    QList<Ink> inks;
+    const std::function<void(QQuickItem *, qreal)> inksIn = [&](QQuickItem *item, qreal opacity) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            const qreal own = opacity * child->opacity();
+            if (child->inherits("QQuickText")) {
+                const auto colour = child->property("color").value<QColor>();
+                const QRectF box = child->mapRectToItem(m_holder, child->boundingRect());
+                const QRect area =
+                    QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect().adjusted(-2, -2, 2, 2);
+                inks.append({drawnColour(colour, kAllButOpaque), drawnColour(colour, 1),
+                             area.translated(-origin), own < 1});
+            }
+            inksIn(child, own);
+        }
+    };
+    inksIn(m_content, 1);
+    for (int y = 0; y < m_picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(m_picture.scanLine(y));
+        const auto *under = reinterpret_cast<const QRgb *>(bare.constScanLine(y));
+        for (int x = 0; x < m_picture.width(); ++x) {
+            if (line[x] == under[x])
+                continue;
+            // The text and the cover that give this pixel over what lies under the texts.
+            const Ink *found = nullptr;
+            int cover = 0;
+            for (const Ink &ink : std::as_const(inks)) {
+                if (!ink.area.contains(x, y))
+                    continue;
+                if (ink.faded) {
+                    found = nullptr;
+                    break;
+                }
+                for (int part = 1; part <= 255 && !found; ++part) {
+                    if (laidOver(under[x], ink.drawn, part) == line[x]) {
+                        found = &ink;
+                        cover = part;
+                    }
+                }
+            }
+            if (!found)
+                continue;
+            if (qAlpha(under[x]) == 255 || (cover == 255 && qAlpha(found->live) == 255)) {
+                line[x] = inkedOver(under[x], found->live, cover);
+            } else {
+                line[x] = under[x];
+                m_glyphs.append({quint16(x), quint16(y), found->live, cover});
+            }
+        }
+    }
+}
+
+void Still::setPictured(bool pictured, bool settled)
+{
+    if (pictured == m_pictured && settled == m_settled)
         return;
-    m_pictured = pictured;
-    m_veil->setOpacity(pictured ? 0 : 1);
-    update();
-    emit picturedChanged();
+    const bool was = this->pictured();
+    m_settled = settled;
+    if (pictured != m_pictured) {
+        m_pictured = pictured;
+        m_veil->setOpacity(pictured ? 0 : 1);
+        update();
+    }
+    if (was != this->pictured())
+        emit picturedChanged();
 }
 
 void Still::geometryChange(const QRectF &now, const QRectF &before)
@@ -235,12 +535,16 @@ QSGNode *Still::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
     if (!m_pictured || (!node && m_picture.isNull()))
         return node;
     if (!node) {
-        auto *image = window()->createImageNode();
-        image->setTexture(window()->createTextureFromImage(m_picture));
-        image->setOwnsTexture(true);
-        image->setFiltering(QSGTexture::Nearest);
-        image->setRect(m_pictureRect);
-        node = image;
+        if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+            node = new StillNode(window(), m_picture, std::exchange(m_glyphs, {}), m_pictureRect);
+        } else {
+            auto *image = window()->createImageNode();
+            image->setTexture(window()->createTextureFromImage(m_picture));
+            image->setOwnsTexture(true);
+            image->setFiltering(QSGTexture::Nearest);
+            image->setRect(m_pictureRect);
+            node = image;
+        }
         m_picture = {};
         m_pictureChanged = false;
     }
