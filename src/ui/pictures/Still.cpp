@@ -11,6 +11,7 @@
 #include <QtMath>
 
 #include <array>
+#include <functional>
 
 namespace fenniq {
 namespace {
@@ -449,8 +450,7 @@ void Still::separateTexts(const QImage &bare, QPoint origin, qreal ratio)
             if (child->inherits("QQuickText")) {
                 const auto colour = child->property("color").value<QColor>();
                 const QRectF box = child->mapRectToItem(m_holder, child->boundingRect());
-                const QRect area =
-                    QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect().adjusted(-2, -2, 2, 2);
+                const QRect area = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
                 inks.append({drawnColour(colour, kAllButOpaque), drawnColour(colour, 1),
                              area.translated(-origin), own < 1});
             }
@@ -464,22 +464,25 @@ void Still::separateTexts(const QImage &bare, QPoint origin, qreal ratio)
         for (int x = 0; x < m_picture.width(); ++x) {
             if (line[x] == under[x])
                 continue;
-            // The text and the cover that give this pixel over what lies under the texts.
+            // The text and the cover that give this pixel over what lies under the texts: the topmost text
+            // whose box holds it first, then those it may stand just beyond.
             const Ink *found = nullptr;
             int cover = 0;
-            for (const Ink &ink : std::as_const(inks)) {
-                if (!ink.area.contains(x, y))
-                    continue;
-                if (ink.faded) {
-                    found = nullptr;
-                    break;
-                }
-                for (int part = 1; part <= 255 && !found; ++part) {
-                    if (laidOver(under[x], ink.drawn, part) == line[x]) {
-                        found = &ink;
-                        cover = part;
+            bool faded = false;
+            for (const int margin : {0, 2}) {
+                for (auto ink = inks.crbegin(); ink != inks.crend() && !found && !faded; ++ink) {
+                    if (!ink->area.adjusted(-margin, -margin, margin, margin).contains(x, y))
+                        continue;
+                    faded = ink->faded;
+                    for (int part = 1; part <= 255 && !found && !faded; ++part) {
+                        if (laidOver(under[x], ink->drawn, part) == line[x]) {
+                            found = &*ink;
+                            cover = part;
+                        }
                     }
                 }
+                if (found || faded)
+                    break;
             }
             if (!found)
                 continue;
