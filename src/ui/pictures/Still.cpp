@@ -103,6 +103,27 @@ inline QRgb laidOver(QRgb under, QRgb colour, int cover)
     return part + times(under, 255 - qAlpha(part));
 }
 
+/// The cover at which `colour` laid over `under` gives `shown`, or 0 if none does. The alpha grows with the
+/// cover, so the covers that give its alpha are found by halves, and then those that give every channel.
+int coverOf(QRgb under, QRgb colour, QRgb shown)
+{
+    const auto alphaAt = [&](int cover) { return qAlpha(laidOver(under, colour, cover)); };
+    int low = 1;
+    int high = 256;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (alphaAt(middle) < qAlpha(shown))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (int cover = low; cover <= 255 && alphaAt(cover) == qAlpha(shown); ++cover) {
+        if (laidOver(under, colour, cover) == shown)
+            return cover;
+    }
+    return 0;
+}
+
 /// The same onto an opaque pixel, as the window's own drawing does it: the colour, laid over plainly, then
 /// mixed with what was there by the glyph's cover in linear light.
 inline QRgb inkedOver(QRgb under, QRgb colour, int cover)
@@ -259,7 +280,7 @@ void Still::heldChanged()
         return;
     hideTexts(false);
     ++m_generation;
-    setPictured(false);
+    setPictured(false, false);
     if (!drawnLiveEverywhere)
         m_quiet.start(kQuietMs, this);
 }
@@ -306,21 +327,39 @@ void Still::draw()
     // Only what is drawn is drawn into the picture: the holder spans what it holds, wherever that reaches.
     const QRectF box = reach(m_content).toAlignedRect();
     if (box.isEmpty()) {
-        show({}, {}, {});
+        show({}, {}, {}, true);
         return;
     }
     m_holder->setPosition(box.topLeft());
     m_holder->setSize(box.size());
     m_content->setPosition(-box.topLeft());
     const quint64 generation = m_generation;
+    grabHolder([this, generation](const QImage &drawing) {
+        if (generation != m_generation) {
+            if (!m_quiet.isActive())
+                m_quiet.start(kQuietMs, this);
+        } else if (window()
+                   && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+            drawBare(drawing, generation);
+        } else {
+            show(drawing, {}, m_holder->position(), true);
+        }
+    });
+}
+
+bool Still::grabHolder(const std::function<void(const QImage &)> &then)
+{
     // At the window's own pixels: a picture of the box's size in points would be blown up on a dense screen.
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    m_grab = m_holder->grabToImage(QSize(qCeil(box.width() * ratio), qCeil(box.height() * ratio)));
+    m_grab =
+        m_holder->grabToImage(QSize(qCeil(m_holder->width() * ratio), qCeil(m_holder->height() * ratio)));
     if (!m_grab)
-        return;
+        return false;
     m_grabbing = true;
-    connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this, generation] {
+    connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this, then] {
         m_grabbing = false;
+        // Kept until it has done telling of it, even where `then` asks for the next drawing.
+        const QSharedPointer<QQuickItemGrabResult> grab = m_grab;
         // Let go of the whole drawing once it has done telling of it.
         QMetaObject::invokeMethod(
             this,
@@ -329,49 +368,27 @@ void Still::draw()
                     m_grab.reset();
             },
             Qt::QueuedConnection);
-        if (generation != m_generation) {
-            if (!m_quiet.isActive())
-                m_quiet.start(kQuietMs, this);
-        } else if (window()
-                   && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
-            drawBare(m_grab->image(), generation);
-        } else {
-            show(m_grab->image(), {}, m_holder->position());
-        }
+        then(grab->image());
     });
+    return true;
 }
 
 void Still::drawBare(const QImage &drawing, quint64 generation)
 {
     // Shown meanwhile, so that the texts can go from the window too while the holder is drawn without them.
-    show(drawing, {}, m_holder->position());
-    setPictured(true, false);
+    show(drawing, {}, m_holder->position(), false);
     hideTexts(true);
-    const qreal ratio = window()->effectiveDevicePixelRatio();
-    auto grab =
-        m_holder->grabToImage(QSize(qCeil(m_holder->width() * ratio), qCeil(m_holder->height() * ratio)));
-    if (!grab) {
-        hideTexts(false);
-        show(drawing, {}, m_holder->position());
-        return;
-    }
-    m_grab = grab;
-    m_grabbing = true;
-    connect(grab.data(), &QQuickItemGrabResult::ready, this, [this, grab, drawing, generation] {
-        m_grabbing = false;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!m_grabbing)
-                    m_grab.reset();
-            },
-            Qt::QueuedConnection);
+    const bool asked = grabHolder([this, drawing, generation](const QImage &bare) {
         hideTexts(false);
         if (generation == m_generation)
-            show(drawing, grab->image(), m_holder->position());
+            show(drawing, bare, m_holder->position(), true);
         else if (!m_quiet.isActive())
             m_quiet.start(kQuietMs, this);
     });
+    if (!asked) {
+        hideTexts(false);
+        show(drawing, {}, m_holder->position(), true);
+    }
 }
 
 void Still::hideTexts(bool hide)
@@ -412,7 +429,7 @@ QRectF Still::reach(QQuickItem *item) const
     return box;
 }
 
-void Still::show(const QImage &drawing, const QImage &bare, QPointF at)
+void Still::show(const QImage &drawing, const QImage &bare, QPointF at, bool settled)
 {
     if (drawnLiveEverywhere)
         return;
@@ -427,7 +444,7 @@ void Still::show(const QImage &drawing, const QImage &bare, QPointF at)
     m_pictureRect = QRectF(at + QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio);
     m_pictureChanged = true;
     update();
-    setPictured(true);
+    setPictured(true, settled);
 }
 
 void Still::separateTexts(const QImage &bare, QPoint origin, qreal ratio)
@@ -474,12 +491,11 @@ void Still::separateTexts(const QImage &bare, QPoint origin, qreal ratio)
                     if (!ink->area.adjusted(-margin, -margin, margin, margin).contains(x, y))
                         continue;
                     faded = ink->faded;
-                    for (int part = 1; part <= 255 && !found && !faded; ++part) {
-                        if (laidOver(under[x], ink->drawn, part) == line[x]) {
-                            found = &*ink;
-                            cover = part;
-                        }
-                    }
+                    if (faded)
+                        break;
+                    cover = coverOf(under[x], ink->drawn, line[x]);
+                    if (cover > 0)
+                        found = &*ink;
                 }
                 if (found || faded)
                     break;

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class QQuickItemGrabResult;
 
 namespace fenniq {
@@ -71,9 +73,12 @@ private:
     /// The box in the content's own terms of everything shown in `item`.
     QRectF reach(QQuickItem *item) const;
     /// Shows `drawing` of the holder where the holder stood, at `at`; `bare` is the same drawing without
-    /// its texts, where the renderer lays texts over each frame itself.
-    void show(const QImage &drawing, const QImage &bare, QPointF at);
-    void setPictured(bool pictured, bool settled = true);
+    /// its texts, where the renderer lays texts over each frame itself. Unless `settled`, it stands only
+    /// until the picture to follow is in, and the Still does not yet count as pictured.
+    void show(const QImage &drawing, const QImage &bare, QPointF at, bool settled);
+    /// Draws the holder into a picture, and gives it to `then` once it is in; false if it can't be drawn.
+    bool grabHolder(const std::function<void(const QImage &)> &then);
+    void setPictured(bool pictured, bool settled);
     /// Draws the holder once more with its texts left out, for `show`.
     void drawBare(const QImage &drawing, quint64 generation);
     /// Takes out of the picture the pixels of its texts that let something through, from `bare`, the same
