@@ -83,11 +83,13 @@ AppDelegate::AppDelegate(Settings settings, Platform platform)
     , m_context(m_services)
 {
     // The launch would begin with both on this thread: fontconfig reading its configuration and the fonts'
-    // list for the launch screen's first text, and OpenSSL loading its ciphers for the first answer. Of the
-    // fonts, the first text waits only for the interface's own to be added.
+    // list for the launch screen's first text, and OpenSSL loading its ciphers for the first answer. The
+    // interface's font joins the list before it is read.
     interfaceFont::nameFallback();
-    m_fontsAdded = QtConcurrent::run(interfaceFont::addFiles);
-    m_fontsAdded.then([] { QFontDatabase::families(); });
+    QThreadPool::globalInstance()->start([] {
+        interfaceFont::addFiles();
+        QFontDatabase::families();
+    });
     QThreadPool::globalInstance()->start(prepareCiphers);
     bindRoutes(m_context.navigator);
 
@@ -119,8 +121,6 @@ AppDelegate::AppDelegate(Settings settings, Platform platform)
 void AppDelegate::start()
 {
     m_startUp.start();
-    // Both styles, or a bold text laid out in between would be drawn from the regular made bold.
-    m_fontsAdded.waitForFinished();
     m_window.setInitialProperties({{"navigator", QVariant::fromValue(&m_context.navigator)},
                                    {"hud", QVariant::fromValue(&m_context.hud)},
                                    {"toasts", QVariant::fromValue(&m_context.toasts)}});

@@ -3,7 +3,6 @@
 #include "features/launch/StartUp.h"
 #include "ui/Context.h"
 
-#include <QFuture>
 #include <QQmlComponent>
 #include <QQuickView>
 
@@ -36,7 +35,6 @@ private:
     void followOrientation();
     void compileAhead(std::initializer_list<const char *> views);
 
-    QFuture<void> m_fontsAdded;
     Services m_services;
     Context m_context;
     StartUp m_startUp{m_context};

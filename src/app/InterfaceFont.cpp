@@ -1,10 +1,10 @@
 #include "app/InterfaceFont.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 
-#include <array>
+#include <fontconfig/fontconfig.h>
 
 namespace fenniq::interfaceFont {
 
@@ -15,11 +15,13 @@ void nameFallback()
 
 void addFiles()
 {
-    const QString folder = QCoreApplication::applicationDirPath() + "/" FENNIQ_FONT_FOLDER "/";
-    for (const char *file : std::array{"FenniqSans-Regular.otf", "FenniqSans-Bold.otf"}) {
-        if (QFontDatabase::addApplicationFont(folder + file) < 0)
-            qWarning("The interface's font %s is missing: its texts are drawn from %s", file, kFallback);
-    }
+    // Both styles in one step: were a text laid out between the two, a bold one would be drawn from the
+    // regular style made bold.
+    const QByteArray folder =
+        QFile::encodeName(QCoreApplication::applicationDirPath() + "/" FENNIQ_FONT_FOLDER);
+    if (!FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8 *>(folder.constData())))
+        qWarning("The interface's font is missing from %s: its texts are drawn from %s", folder.constData(),
+                 kFallback);
 }
 
 } // namespace fenniq::interfaceFont

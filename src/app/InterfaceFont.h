@@ -11,8 +11,9 @@ inline constexpr char kFallback[] = "Noto Sans CJK SC";
 
 /// Names the fallback. Call on the application's thread, before any text.
 void nameFallback();
-/// Adds the font's files, where they lie beside the program. Safe on any thread; a text laid out before it is
-/// done is drawn from the fallback, and a bold one from the regular style made bold.
+/// Adds the font's files, where they lie beside the program, to the fonts the system offers this process.
+/// Call before the first text on any thread: Qt lists the fonts once, for the first text, and those
+/// added later go unseen, so that every text is drawn from the fallback.
 void addFiles();
 
 } // namespace fenniq::interfaceFont
