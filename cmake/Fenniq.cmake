@@ -100,11 +100,13 @@ function(fenniq_add_tests area)
     _fenniq_find_sources(sources)
     add_executable(${target} ${sources})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests/bin")
-    # The programs' modules are found from the tests' folder as from the programs'.
-    if(NOT EXISTS "${PROJECT_BINARY_DIR}/tests/lib")
-        file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
-        file(CREATE_LINK "../lib" "${PROJECT_BINARY_DIR}/tests/lib" SYMBOLIC)
-    endif()
+    # The programs' modules and fonts are found from the tests' folder as from the programs'.
+    foreach(folder IN ITEMS lib share)
+        if(NOT EXISTS "${PROJECT_BINARY_DIR}/tests/${folder}")
+            file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
+            file(CREATE_LINK "../${folder}" "${PROJECT_BINARY_DIR}/tests/${folder}" SYMBOLIC)
+        endif()
+    endforeach()
     target_link_libraries(${target} PRIVATE fenniq_test_main ${arg_LINKS})
     # Only a test that hangs should meet the limit, even on a busy machine.
     set(limit 300)

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/InterfaceFont.h"
 #include "app/routes/Bindings.h"
 #include "core/Cipher.h"
 #include "core/LoadingQuiet.h"
@@ -37,9 +38,6 @@ void AppDelegate::prepareProcess()
 }
 
 namespace {
-
-/// The family of Theme.fontFamily.
-constexpr char kFontFamily[] = "Noto Sans CJK SC";
 
 /// Whether `folder` holds a device node whose name is `prefix` and then what `follows` accepts. Told without
 /// name filters, which would bring in the regular expressions' compiler for the rest of the run.
@@ -85,8 +83,13 @@ AppDelegate::AppDelegate(Settings settings, Platform platform)
     , m_context(m_services)
 {
     // The launch would begin with both on this thread: fontconfig reading its configuration and the fonts'
-    // list for the launch screen's first text, and OpenSSL loading its ciphers for the first answer.
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    // list for the launch screen's first text, and OpenSSL loading its ciphers for the first answer. The
+    // interface's font joins the list before it is read.
+    interfaceFont::nameFallback();
+    QThreadPool::globalInstance()->start([] {
+        interfaceFont::addFiles();
+        QFontDatabase::families();
+    });
     QThreadPool::globalInstance()->start(prepareCiphers);
     bindRoutes(m_context.navigator);
 
@@ -95,7 +98,7 @@ AppDelegate::AppDelegate(Settings settings, Platform platform)
     // Every text names the theme's family; the first to be laid out would still open the system's default
     // font, for good, unless that is the same.
     QFont font = QGuiApplication::font();
-    font.setFamily(kFontFamily);
+    font.setFamily(interfaceFont::kFamily);
     QGuiApplication::setFont(font);
     m_window.setTitle("Fenniq");
     // Given a file's name, QIcon would load every picture plugin. The picture is decoded aside once the

@@ -40,7 +40,7 @@ QtObject {
     readonly property color success: "#35BCCB"
     readonly property color danger: "#D5695F"
 
-    readonly property string fontFamily: "Noto Sans CJK SC"
+    readonly property string fontFamily: "Fenniq Sans"
 
     readonly property int fontTiny: 10
     readonly property int fontSmall: 12

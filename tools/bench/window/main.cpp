@@ -1,6 +1,6 @@
 // fenniq-bench-window FOLDER: the reference for the launch to the tab bar. It links only Qt Quick and draws a
-// window with the app's fonts and a tab bar of the same pictures, taken from FOLDER, and ends at its first
-// frame.
+// window with the family that the app's font is cut from, which it needn't add first, and a tab bar of the
+// same pictures, taken from FOLDER, and ends at its first frame.
 
 #include <QGuiApplication>
 #include <QQmlComponent>
