@@ -148,7 +148,7 @@ const Benchmark swiping("swiping", [] {
     Stage stage;
     runAppProbe("feed-launch", stage.appArguments());
     // The share of a core moves with the machine's load, so it is taken in turns, like the launches, five
-    // times: the medians of three runs of one build ranged from 1.04 to 1.15. The memory and the share of each.
+    // times: medians of three runs of one build ranged from 1.04 to 1.15. The memory and the share of each.
     QList<double> ours[2];
     QList<double> bare[2];
     QList<double> underCard;
