@@ -39,23 +39,25 @@ void AppDelegate::prepareProcess()
 
 namespace {
 
-/// Whether `folder` holds a device node whose name is `prefix` and then what `follows` accepts. Told without
-/// name filters, which would bring in the regular expressions' compiler for the rest of the run.
-bool hasDevice(const QString &folder, QStringView prefix, bool (*follows)(QStringView rest))
+/// Whether `folder` holds a device node whose name `fits`. Told without name filters, which would bring in
+/// the regular expressions' compiler for the rest of the run.
+bool hasDevice(const QString &folder, bool (*fits)(QStringView name))
 {
-    return std::ranges::any_of(QDir(folder).entryList(QDir::System), [&](const QString &name) {
-        return name.startsWith(prefix) && follows(QStringView(name).sliced(prefix.size()));
-    });
+    return std::ranges::any_of(QDir(folder).entryList(QDir::System), fits);
 }
 
 /// Whether OpenGL here is a rasteriser on the processors, or missing.
 bool hasOnlySoftwareOpenGL()
 {
     // Without a device node no driver reaches a graphics card, and asking would load the rasteriser.
-    const auto anything = [](QStringView) { return true; };
-    const auto number = [](QStringView rest) { return !rest.isEmpty() && rest.front().isDigit(); };
-    if (!hasDevice("/dev/dri", u"renderD", anything) && !hasDevice("/dev/dri", u"card", anything)
-        && !hasDevice("/dev", u"nvidia", number))
+    const auto isGraphicsNode = [](QStringView name) {
+        return name.startsWith(u"renderD") || name.startsWith(u"card");
+    };
+    const auto isNvidiaCard = [](QStringView name) {
+        constexpr QStringView kPrefix = u"nvidia";
+        return name.startsWith(kPrefix) && name.size() > kPrefix.size() && name.at(kPrefix.size()).isDigit();
+    };
+    if (!hasDevice("/dev/dri", isGraphicsNode) && !hasDevice("/dev", isNvidiaCard))
         return true;
     QOpenGLContext context;
     QOffscreenSurface surface;

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRawFont>
 #include <gtest/gtest.h>
 
@@ -55,6 +57,20 @@ TEST(InterfaceFont, DrawsTextAsTheCollectionItWasCutFrom)
                   drawn(one.text, interfaceFont::kFallback, one.weight, one.pixels))
             << one.text.toStdString() << " at " << one.pixels << " px, weight " << one.weight;
     }
+}
+
+// The views name it through the theme: another name there would draw every text from the fallback, alike but
+// from the whole collection.
+TEST(InterfaceFont, IsTheThemesFamily)
+{
+    QQmlEngine engine;
+    engine.addImportPath("qrc:/qt/qml");
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport Fenniq.Ui\nQtObject { property string family: Theme.fontFamily }", {});
+    const std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("family").toString().toStdString(), interfaceFont::kFamily);
 }
 
 } // namespace

@@ -147,14 +147,14 @@ const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
 const Benchmark swiping("swiping", [] {
     Stage stage;
     runAppProbe("feed-launch", stage.appArguments());
-    // The share of a core moves with the machine's load, so it is taken in turns, like the launches: the
-    // memory and the share of each run.
+    // The share of a core moves with the machine's load, so it is taken in turns, like the launches, five
+    // times: medians of three runs of one build ranged from 1.04 to 1.15. The memory and the share of each.
     QList<double> ours[2];
     QList<double> bare[2];
     QList<double> underCard;
     Stage newcomer(Stage::Greeting::IdentityCard);
     double renderer = -1;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         const QList<double> app = runAppProbe("feed-playing", stage.appArguments()).values;
         underCard.append(runAppProbe("feed-playing-under-card", newcomer.appArguments()).values.value(0));
         const QList<double> reference =
