@@ -67,13 +67,20 @@ struct Gamma {
     static constexpr int kSteps = 16 * 255;
     std::array<quint16, kSteps + 1> toLinear{};
     std::array<quint16, kSteps + 1> fromLinear{};
+    // The same for a colour's units, as the blend takes them: each unit in linear light, widened to 256ths
+    // of 256; and each step of linear light back to its unit.
+    std::array<quint32, 256> unitToLinear{};
+    std::array<quint8, kSteps + 1> linearToUnit{};
     Gamma()
     {
         for (int step = 0; step <= kSteps; ++step) {
             const double part = double(step) / kSteps;
             toLinear[step] = quint16(qBound(0, qRound(std::pow(part, kTextGamma) * 255 * 256), 255 * 256));
             fromLinear[step] = quint16(qRound(qBound(0.0, std::pow(part, 1 / kTextGamma), 1.0) * 255 * 256));
+            linearToUnit[step] = quint8((fromLinear[step] + 0x80) >> 8);
         }
+        for (uint unit = 0; unit < 256; ++unit)
+            unitToLinear[unit] = toLinear[unit << 4] + (toLinear[unit << 4] >> 8);
     }
 };
 
@@ -135,15 +142,40 @@ inline QRgb inkedOver(QRgb under, QRgb colour, int cover)
     const QRgb plain = qAlpha(colour) == 255 ? colour : colour + times(under, 255 - qAlpha(colour));
     const Gamma &tables = gamma();
     const auto channel = [&](uint mixed, uint was) {
-        const uint linearMixed = tables.toLinear[mixed << 4];
-        const uint linearWas = tables.toLinear[was << 4];
-        uint blend = byOf255((linearMixed + (linearMixed >> 8)) * cover)
-                     + byOf255((linearWas + (linearWas >> 8)) * (255 - cover));
+        uint blend =
+            byOf255(tables.unitToLinear[mixed] * cover) + byOf255(tables.unitToLinear[was] * (255 - cover));
         blend -= blend >> 8;
-        return (uint(tables.fromLinear[blend >> 4]) + 0x80) >> 8;
+        return uint(tables.linearToUnit[blend >> 4]);
     };
     return qRgb(channel(qRed(plain), qRed(under)), channel(qGreen(plain), qGreen(under)),
                 channel(qBlue(plain), qBlue(under)));
+}
+
+/// A text pixel ready for `inkedOver` with an opaque colour: the colour's share in linear light, for each
+/// channel, and the share left to what is under it.
+struct Ink {
+    std::array<quint16, 3> share;
+    quint8 left;
+};
+
+Ink inkOf(QRgb colour, int cover)
+{
+    const Gamma &tables = gamma();
+    const auto share = [&](uint unit) { return quint16(byOf255(tables.unitToLinear[unit] * cover)); };
+    return {{share(qRed(colour)), share(qGreen(colour)), share(qBlue(colour))}, quint8(255 - cover)};
+}
+
+/// `inkedOver(under, colour, cover)` for an opaque colour and a cover short of whole, from its `ink`.
+inline QRgb inkedOver(QRgb under, const Ink &ink)
+{
+    const Gamma &tables = gamma();
+    const auto channel = [&](uint share, uint was) {
+        uint blend = share + byOf255(tables.unitToLinear[was] * ink.left);
+        blend -= blend >> 8;
+        return uint(tables.linearToUnit[blend >> 4]);
+    };
+    return qRgb(channel(ink.share[0], qRed(under)), channel(ink.share[1], qGreen(under)),
+                channel(ink.share[2], qBlue(under)));
 }
 
 /// `colour` as the raster engine draws it at `opacity`, premultiplied.
@@ -158,8 +190,6 @@ QRgb drawnColour(const QColor &colour, qreal opacity)
     return pixel.pixel(0, 0);
 }
 
-} // namespace
-
 /// Lays a picture over each frame in the software renderer, and over it the pixels of its texts that let the
 /// video through, each as the raster engine would draw it onto what is under it now.
 class StillNode : public QSGRenderNode {
@@ -170,6 +200,11 @@ public:
         , m_glyphs(std::move(glyphs))
         , m_rect(rect)
     {
+        m_inks.reserve(m_glyphs.size());
+        for (const Still::Glyph &glyph : std::as_const(m_glyphs)) {
+            m_inks.append(inkOf(glyph.colour, glyph.cover));
+            m_box |= QRect(glyph.x, glyph.y, 1, 1);
+        }
     }
 
     StateFlags changedStates() const override { return {}; }
@@ -195,27 +230,39 @@ public:
         const QTransform device = painter->deviceTransform();
         if (device.type() > QTransform::TxScale || target->depth() != 32)
             return;
-        const QRect within = painter->hasClipping()
-                                 ? device.map(painter->clipRegion()).boundingRect() & target->rect()
-                                 : target->rect();
-        const QRegion region = painter->hasClipping() ? device.map(painter->clipRegion()) : QRegion(within);
-        const bool oneRect = region.rectCount() <= 1;
         const QPointF corner = device.map(m_rect.topLeft());
         const QPoint origin(qRound(corner.x()), qRound(corner.y()));
+        // Only the pixels the renderer draws now: within the target, its clip and what the texts cover.
+        QRegion region(target->rect() & m_box.translated(origin));
+        if (painter->hasClipping())
+            region &= device.map(painter->clipRegion());
+        if (region.isEmpty())
+            return;
+        const QRect within = region.boundingRect();
+        const bool oneRect = region.rectCount() == 1;
         // Under a fading parent the texts were drawn plainly, at its opacity.
         const int alpha = qRound(opacity * 255);
-        for (const Still::Glyph &glyph : std::as_const(m_glyphs)) {
-            const QPoint at = origin + QPoint(glyph.x, glyph.y);
-            if (!within.contains(at) || (!oneRect && !region.contains(at)))
+        // Bits, not scan lines: these are written in place, and the target must not be copied for it.
+        auto *bits = const_cast<uchar *>(target->constBits());
+        const qsizetype line = target->bytesPerLine();
+        for (qsizetype index = 0; index < m_glyphs.size(); ++index) {
+            const Still::Glyph &glyph = m_glyphs[index];
+            const int x = origin.x() + glyph.x;
+            const int y = origin.y() + glyph.y;
+            if (x < within.left() || x > within.right() || y < within.top() || y > within.bottom()
+                || (!oneRect && !region.contains(QPoint(x, y))))
                 continue;
-            auto &pixel =
-                const_cast<QRgb *>(reinterpret_cast<const QRgb *>(target->constScanLine(at.y())))[at.x()];
+            QRgb &pixel = reinterpret_cast<QRgb *>(bits + y * line)[x];
             if (alpha < 255)
                 pixel = laidOver(pixel, times(glyph.colour, alpha), glyph.cover);
-            else if (qAlpha(pixel) == 255)
-                pixel = inkedOver(pixel, glyph.colour, glyph.cover);
-            else
+            else if (qAlpha(pixel) != 255)
                 pixel = laidOver(pixel, glyph.colour, glyph.cover);
+            else if (qAlpha(glyph.colour) != 255)
+                pixel = inkedOver(pixel, glyph.colour, glyph.cover);
+            else if (glyph.cover == 255)
+                pixel = glyph.colour;
+            else if (pixel != glyph.colour)
+                pixel = inkedOver(pixel, m_inks[index]);
         }
     }
 
@@ -223,8 +270,14 @@ private:
     QQuickWindow *m_window;
     QImage m_picture;
     QList<Still::Glyph> m_glyphs;
+    // For each glyph pixel, its ink, where its colour is opaque.
+    QList<Ink> m_inks;
+    // What the glyph pixels span, in the picture's pixels.
+    QRect m_box;
     QRectF m_rect;
 };
+
+} // namespace
 
 Still::Still(QQuickItem *parent)
     : QQuickItem(parent)
@@ -408,8 +461,9 @@ void Still::hideTexts(bool hide)
         };
         hideIn(m_content);
     } else {
+        // A text whose own binding has set it meanwhile keeps what it was set to.
         for (const auto &[text, opacity] : std::as_const(m_hiddenTexts)) {
-            if (text)
+            if (text && text->opacity() == 0)
                 text->setOpacity(opacity);
         }
         m_hiddenTexts.clear();
