@@ -1,10 +1,17 @@
 #include "ui/pictures/Still.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QPainter>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <QtMath>
+
+#include <array>
+#include <functional>
 
 namespace fenniq {
 namespace {
@@ -48,6 +55,228 @@ QRect drawnPart(const QImage &image)
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Texts are drawn by the raster engine in linear light, at this gamma, wherever what they are drawn onto is
+// opaque; onto a picture that lets something through, they are only laid over it. So a picture can't carry
+// them: their pixels that let the video through are laid over each frame by the rule the window's own drawing
+// uses.
+constexpr double kTextGamma = 1.7;
+
+/// The raster engine's tables between its colours and linear light: 16 steps to a unit each way, in 255ths of
+/// 256.
+struct Gamma {
+    static constexpr int kSteps = 16 * 255;
+    std::array<quint16, kSteps + 1> toLinear{};
+    std::array<quint16, kSteps + 1> fromLinear{};
+    // The same for a colour's units, as the blend takes them: each unit in linear light, widened to 256ths
+    // of 256; and each step of linear light back to its unit.
+    std::array<quint32, 256> unitToLinear{};
+    std::array<quint8, kSteps + 1> linearToUnit{};
+    Gamma()
+    {
+        for (int step = 0; step <= kSteps; ++step) {
+            const double part = double(step) / kSteps;
+            toLinear[step] = quint16(qBound(0, qRound(std::pow(part, kTextGamma) * 255 * 256), 255 * 256));
+            fromLinear[step] = quint16(qRound(qBound(0.0, std::pow(part, 1 / kTextGamma), 1.0) * 255 * 256));
+            linearToUnit[step] = quint8((fromLinear[step] + 0x80) >> 8);
+        }
+        for (uint unit = 0; unit < 256; ++unit)
+            unitToLinear[unit] = toLinear[unit << 4] + (toLinear[unit << 4] >> 8);
+    }
+};
+
+const Gamma &gamma()
+{
+    static const Gamma tables;
+    return tables;
+}
+
+inline uint byOf255(uint value)
+{
+    return (value + (value >> 8) + 0x80) >> 8;
+}
+
+/// Each channel of `pixel` times `alpha` in 255ths, rounded as the raster engine does.
+inline QRgb times(QRgb pixel, uint alpha)
+{
+    return qRgba(byOf255(qRed(pixel) * alpha), byOf255(qGreen(pixel) * alpha), byOf255(qBlue(pixel) * alpha),
+                 byOf255(qAlpha(pixel) * alpha));
+}
+
+/// `colour`, premultiplied, laid over `under` where a glyph covers `cover` 255ths of the pixel: how the
+/// raster engine draws a text onto a pixel that is not opaque, and so how a picture holds it.
+inline QRgb laidOver(QRgb under, QRgb colour, int cover)
+{
+    const QRgb part = times(colour, cover);
+    return part + times(under, 255 - qAlpha(part));
+}
+
+/// The cover at which `colour` laid over `under` gives `shown`, or 0 if none does. The alpha grows with the
+/// cover, so the covers that give its alpha are found by halves, and then those that give every channel.
+int coverOf(QRgb under, QRgb colour, QRgb shown)
+{
+    const auto alphaAt = [&](int cover) { return qAlpha(laidOver(under, colour, cover)); };
+    int low = 1;
+    int high = 256;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (alphaAt(middle) < qAlpha(shown))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (int cover = low; cover <= 255 && alphaAt(cover) == qAlpha(shown); ++cover) {
+        if (laidOver(under, colour, cover) == shown)
+            return cover;
+    }
+    return 0;
+}
+
+/// The same onto an opaque pixel, as the window's own drawing does it: the colour, laid over plainly, then
+/// mixed with what was there by the glyph's cover in linear light.
+inline QRgb inkedOver(QRgb under, QRgb colour, int cover)
+{
+    if (cover == 255)
+        return laidOver(under, colour, 255);
+    if (under == colour)
+        return under;
+    const QRgb plain = qAlpha(colour) == 255 ? colour : colour + times(under, 255 - qAlpha(colour));
+    const Gamma &tables = gamma();
+    const auto channel = [&](uint mixed, uint was) {
+        uint blend =
+            byOf255(tables.unitToLinear[mixed] * cover) + byOf255(tables.unitToLinear[was] * (255 - cover));
+        blend -= blend >> 8;
+        return uint(tables.linearToUnit[blend >> 4]);
+    };
+    return qRgb(channel(qRed(plain), qRed(under)), channel(qGreen(plain), qGreen(under)),
+                channel(qBlue(plain), qBlue(under)));
+}
+
+/// A text pixel ready for `inkedOver` with an opaque colour: the colour's share in linear light, for each
+/// channel, and the share left to what is under it.
+struct Ink {
+    std::array<quint16, 3> share;
+    quint8 left;
+};
+
+Ink inkOf(QRgb colour, int cover)
+{
+    const Gamma &tables = gamma();
+    const auto share = [&](uint unit) { return quint16(byOf255(tables.unitToLinear[unit] * cover)); };
+    return {{share(qRed(colour)), share(qGreen(colour)), share(qBlue(colour))}, quint8(255 - cover)};
+}
+
+/// `inkedOver(under, colour, cover)` for an opaque colour and a cover short of whole, from its `ink`.
+inline QRgb inkedOver(QRgb under, const Ink &ink)
+{
+    const Gamma &tables = gamma();
+    const auto channel = [&](uint share, uint was) {
+        uint blend = share + byOf255(tables.unitToLinear[was] * ink.left);
+        blend -= blend >> 8;
+        return uint(tables.linearToUnit[blend >> 4]);
+    };
+    return qRgb(channel(ink.share[0], qRed(under)), channel(ink.share[1], qGreen(under)),
+                channel(ink.share[2], qBlue(under)));
+}
+
+/// `colour` as the raster engine draws it at `opacity`, premultiplied.
+QRgb drawnColour(const QColor &colour, qreal opacity)
+{
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(Qt::transparent);
+    QPainter painter(&pixel);
+    painter.setOpacity(opacity);
+    painter.fillRect(pixel.rect(), colour);
+    painter.end();
+    return pixel.pixel(0, 0);
+}
+
+/// Lays a picture over each frame in the software renderer, and over it the pixels of its texts that let the
+/// video through, each as the raster engine would draw it onto what is under it now.
+class StillNode : public QSGRenderNode {
+public:
+    StillNode(QQuickWindow *window, QImage picture, QList<Still::Glyph> glyphs, const QRectF &rect)
+        : m_window(window)
+        , m_picture(std::move(picture))
+        , m_glyphs(std::move(glyphs))
+        , m_rect(rect)
+    {
+        m_inks.reserve(m_glyphs.size());
+        for (const Still::Glyph &glyph : std::as_const(m_glyphs)) {
+            m_inks.append(inkOf(glyph.colour, glyph.cover));
+            m_box |= QRect(glyph.x, glyph.y, 1, 1);
+        }
+    }
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return m_rect; }
+
+    void render(const RenderState *state) override
+    {
+        auto *painter = static_cast<QPainter *>(
+            m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
+        if (!painter)
+            return;
+        const QRegion *clip = state->clipRegion();
+        if (clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        painter->setTransform(matrix()->toTransform());
+        const qreal opacity = inheritedOpacity();
+        painter->setOpacity(opacity);
+        painter->drawImage(m_rect, m_picture);
+        if (m_glyphs.isEmpty() || painter->device()->devType() != QInternal::Image)
+            return;
+        auto *target = static_cast<QImage *>(painter->device());
+        const QTransform device = painter->deviceTransform();
+        if (device.type() > QTransform::TxScale || target->depth() != 32)
+            return;
+        const QPointF corner = device.map(m_rect.topLeft());
+        const QPoint origin(qRound(corner.x()), qRound(corner.y()));
+        // Only the pixels the renderer draws now: within the target, its clip and what the texts cover.
+        QRegion region(target->rect() & m_box.translated(origin));
+        if (painter->hasClipping())
+            region &= device.map(painter->clipRegion());
+        if (region.isEmpty())
+            return;
+        const QRect within = region.boundingRect();
+        const bool oneRect = region.rectCount() == 1;
+        // Under a fading parent the texts were drawn plainly, at its opacity.
+        const int alpha = qRound(opacity * 255);
+        // Bits, not scan lines: these are written in place, and the target must not be copied for it.
+        auto *bits = const_cast<uchar *>(target->constBits());
+        const qsizetype line = target->bytesPerLine();
+        for (qsizetype index = 0; index < m_glyphs.size(); ++index) {
+            const Still::Glyph &glyph = m_glyphs[index];
+            const int x = origin.x() + glyph.x;
+            const int y = origin.y() + glyph.y;
+            if (x < within.left() || x > within.right() || y < within.top() || y > within.bottom()
+                || (!oneRect && !region.contains(QPoint(x, y))))
+                continue;
+            QRgb &pixel = reinterpret_cast<QRgb *>(bits + y * line)[x];
+            if (alpha < 255)
+                pixel = laidOver(pixel, times(glyph.colour, alpha), glyph.cover);
+            else if (qAlpha(pixel) != 255)
+                pixel = laidOver(pixel, glyph.colour, glyph.cover);
+            else if (qAlpha(glyph.colour) != 255)
+                pixel = inkedOver(pixel, glyph.colour, glyph.cover);
+            else if (glyph.cover == 255)
+                pixel = glyph.colour;
+            else if (pixel != glyph.colour)
+                pixel = inkedOver(pixel, m_inks[index]);
+        }
+    }
+
+private:
+    QQuickWindow *m_window;
+    QImage m_picture;
+    QList<Still::Glyph> m_glyphs;
+    // For each glyph pixel, its ink, where its colour is opaque.
+    QList<Ink> m_inks;
+    // What the glyph pixels span, in the picture's pixels.
+    QRect m_box;
+    QRectF m_rect;
+};
+
 } // namespace
 
 Still::Still(QQuickItem *parent)
@@ -59,7 +288,7 @@ Still::Still(QQuickItem *parent)
     setFlag(ItemHasContents);
     // Short of one by less than a unit of any drawing's alpha, so that the software renderer takes nothing
     // it holds for opaque: where anything opaque would overlap a picture, it leaves the picture uncleared.
-    m_content->setOpacity(kAllButOpaque);
+    m_content->setOpacity(drawnLiveEverywhere ? 1 : kAllButOpaque);
     everyStill().insert(this);
     watch(m_content);
 }
@@ -90,14 +319,21 @@ QQmlListProperty<QObject> Still::content()
 void Still::setDrawnLiveEverywhere(bool live)
 {
     drawnLiveEverywhere = live;
-    for (Still *still : std::as_const(everyStill()))
+    for (Still *still : std::as_const(everyStill())) {
+        // Live everywhere, it is the plain item it stands for, drawn as if it weren't there.
+        still->m_content->setOpacity(live ? 1 : kAllButOpaque);
         still->heldChanged();
+    }
 }
 
 void Still::heldChanged()
 {
+    // Its own hiding of the texts is no change; anything else brings them back before the live drawing.
+    if (m_hidingTexts)
+        return;
+    hideTexts(false);
     ++m_generation;
-    setPictured(false);
+    setPictured(false, false);
     if (!drawnLiveEverywhere)
         m_quiet.start(kQuietMs, this);
 }
@@ -144,21 +380,39 @@ void Still::draw()
     // Only what is drawn is drawn into the picture: the holder spans what it holds, wherever that reaches.
     const QRectF box = reach(m_content).toAlignedRect();
     if (box.isEmpty()) {
-        show({}, {});
+        show({}, {}, {}, true);
         return;
     }
     m_holder->setPosition(box.topLeft());
     m_holder->setSize(box.size());
     m_content->setPosition(-box.topLeft());
     const quint64 generation = m_generation;
+    grabHolder([this, generation](const QImage &drawing) {
+        if (generation != m_generation) {
+            if (!m_quiet.isActive())
+                m_quiet.start(kQuietMs, this);
+        } else if (window()
+                   && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+            drawBare(drawing, generation);
+        } else {
+            show(drawing, {}, m_holder->position(), true);
+        }
+    });
+}
+
+bool Still::grabHolder(const std::function<void(const QImage &)> &then)
+{
     // At the window's own pixels: a picture of the box's size in points would be blown up on a dense screen.
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    m_grab = m_holder->grabToImage(QSize(qCeil(box.width() * ratio), qCeil(box.height() * ratio)));
+    m_grab =
+        m_holder->grabToImage(QSize(qCeil(m_holder->width() * ratio), qCeil(m_holder->height() * ratio)));
     if (!m_grab)
-        return;
+        return false;
     m_grabbing = true;
-    connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this, generation] {
+    connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this, then] {
         m_grabbing = false;
+        // Kept until it has done telling of it, even where `then` asks for the next drawing.
+        const QSharedPointer<QQuickItemGrabResult> grab = m_grab;
         // Let go of the whole drawing once it has done telling of it.
         QMetaObject::invokeMethod(
             this,
@@ -167,11 +421,54 @@ void Still::draw()
                     m_grab.reset();
             },
             Qt::QueuedConnection);
+        then(grab->image());
+    });
+    return true;
+}
+
+void Still::drawBare(const QImage &drawing, quint64 generation)
+{
+    // Shown meanwhile, so that the texts can go from the window too while the holder is drawn without them.
+    show(drawing, {}, m_holder->position(), false);
+    hideTexts(true);
+    const bool asked = grabHolder([this, drawing, generation](const QImage &bare) {
+        hideTexts(false);
         if (generation == m_generation)
-            show(m_grab->image(), m_holder->position());
+            show(drawing, bare, m_holder->position(), true);
         else if (!m_quiet.isActive())
             m_quiet.start(kQuietMs, this);
     });
+    if (!asked) {
+        hideTexts(false);
+        show(drawing, {}, m_holder->position(), true);
+    }
+}
+
+void Still::hideTexts(bool hide)
+{
+    if (hide == !m_hiddenTexts.isEmpty())
+        return;
+    m_hidingTexts = true;
+    if (hide) {
+        const std::function<void(QQuickItem *)> hideIn = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->inherits("QQuickText") && child->opacity() > 0) {
+                    m_hiddenTexts.append({child, child->opacity()});
+                    child->setOpacity(0);
+                }
+                hideIn(child);
+            }
+        };
+        hideIn(m_content);
+    } else {
+        // A text whose own binding has set it meanwhile keeps what it was set to.
+        for (const auto &[text, opacity] : std::as_const(m_hiddenTexts)) {
+            if (text && text->opacity() == 0)
+                text->setOpacity(opacity);
+        }
+        m_hiddenTexts.clear();
+    }
+    m_hidingTexts = false;
 }
 
 QRectF Still::reach(QQuickItem *item) const
@@ -186,26 +483,102 @@ QRectF Still::reach(QQuickItem *item) const
     return box;
 }
 
-void Still::show(const QImage &drawing, QPointF at)
+void Still::show(const QImage &drawing, const QImage &bare, QPointF at, bool settled)
 {
     if (drawnLiveEverywhere)
         return;
     const QRect part = drawing.isNull() ? QRect() : drawnPart(drawing);
     const qreal ratio = part.isEmpty() ? 1 : drawing.width() / m_holder->width();
-    m_picture = part.isEmpty() ? QImage() : drawing.copy(part);
+    m_picture =
+        part.isEmpty() ? QImage() : drawing.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_glyphs.clear();
+    if (!m_picture.isNull() && bare.size() == drawing.size())
+        separateTexts(bare.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied), part.topLeft(),
+                      ratio);
     m_pictureRect = QRectF(at + QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio);
     m_pictureChanged = true;
-    setPictured(true);
+    update();
+    setPictured(true, settled);
 }
 
-void Still::setPictured(bool pictured)
+void Still::separateTexts(const QImage &bare, QPoint origin, qreal ratio)
 {
-    if (pictured == m_pictured)
+    // Each text with its colour as it was drawn into the picture, under what it holds stands at, and as the
+    // window draws it, and the pixels it may cover. A text that fades, or stands in what fades, is drawn
+    // plainly on the window too, and its pixels stay as they are.
+    struct Ink {
+        QRgb drawn;
+        QRgb live;
+        QRect area;
+        bool faded;
+    };
+    QList<Ink> inks;
+    const std::function<void(QQuickItem *, qreal)> inksIn = [&](QQuickItem *item, qreal opacity) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            const qreal own = opacity * child->opacity();
+            if (child->inherits("QQuickText")) {
+                const auto colour = child->property("color").value<QColor>();
+                const QRectF box = child->mapRectToItem(m_holder, child->boundingRect());
+                const QRect area = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+                inks.append({drawnColour(colour, kAllButOpaque), drawnColour(colour, 1),
+                             area.translated(-origin), own < 1});
+            }
+            inksIn(child, own);
+        }
+    };
+    inksIn(m_content, 1);
+    for (int y = 0; y < m_picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(m_picture.scanLine(y));
+        const auto *under = reinterpret_cast<const QRgb *>(bare.constScanLine(y));
+        for (int x = 0; x < m_picture.width(); ++x) {
+            if (line[x] == under[x])
+                continue;
+            // The text and the cover that give this pixel over what lies under the texts: the topmost text
+            // whose box holds it first, then those it may stand just beyond.
+            const Ink *found = nullptr;
+            int cover = 0;
+            bool faded = false;
+            for (const int margin : {0, 2}) {
+                for (auto ink = inks.crbegin(); ink != inks.crend() && !found && !faded; ++ink) {
+                    if (!ink->area.adjusted(-margin, -margin, margin, margin).contains(x, y))
+                        continue;
+                    faded = ink->faded;
+                    if (faded)
+                        break;
+                    cover = coverOf(under[x], ink->drawn, line[x]);
+                    if (cover > 0)
+                        found = &*ink;
+                }
+                if (found || faded)
+                    break;
+            }
+            if (!found)
+                continue;
+            if (qAlpha(under[x]) == 255 || (cover == 255 && qAlpha(found->live) == 255)) {
+                line[x] = inkedOver(under[x], found->live, cover);
+            } else {
+                line[x] = under[x];
+                m_glyphs.append({quint16(x), quint16(y), found->live, cover});
+            }
+        }
+    }
+}
+
+void Still::setPictured(bool pictured, bool settled)
+{
+    if (pictured == m_pictured && settled == m_settled)
         return;
-    m_pictured = pictured;
-    m_veil->setOpacity(pictured ? 0 : 1);
-    update();
-    emit picturedChanged();
+    const bool was = this->pictured();
+    m_settled = settled;
+    if (pictured != m_pictured) {
+        m_pictured = pictured;
+        m_veil->setOpacity(pictured ? 0 : 1);
+        update();
+    }
+    if (was != this->pictured())
+        emit picturedChanged();
 }
 
 void Still::geometryChange(const QRectF &now, const QRectF &before)
@@ -235,12 +608,16 @@ QSGNode *Still::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
     if (!m_pictured || (!node && m_picture.isNull()))
         return node;
     if (!node) {
-        auto *image = window()->createImageNode();
-        image->setTexture(window()->createTextureFromImage(m_picture));
-        image->setOwnsTexture(true);
-        image->setFiltering(QSGTexture::Nearest);
-        image->setRect(m_pictureRect);
-        node = image;
+        if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+            node = new StillNode(window(), m_picture, std::exchange(m_glyphs, {}), m_pictureRect);
+        } else {
+            auto *image = window()->createImageNode();
+            image->setTexture(window()->createTextureFromImage(m_picture));
+            image->setOwnsTexture(true);
+            image->setFiltering(QSGTexture::Nearest);
+            image->setRect(m_pictureRect);
+            node = image;
+        }
         m_picture = {};
         m_pictureChanged = false;
     }

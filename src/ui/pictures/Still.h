@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class QQuickItemGrabResult;
 
 namespace fenniq {
@@ -40,11 +42,20 @@ public:
     ~Still() override;
 
     QQmlListProperty<QObject> content();
-    bool pictured() const { return m_pictured; }
+    bool pictured() const { return m_pictured && m_settled; }
 
     /// Makes every Still a plain item that draws what it holds live, or makes them draw pictures again.
     /// Only for comparing the two drawings; nothing a user can reach turns it.
     static void setDrawnLiveEverywhere(bool live);
+
+    /// A pixel of the picture where a text lies over what lets the video through: a glyph of `colour`,
+    /// premultiplied, covering `cover` 255ths of it.
+    struct Glyph {
+        quint16 x;
+        quint16 y;
+        QRgb colour;
+        int cover;
+    };
 
 signals:
     void picturedChanged();
@@ -61,9 +72,21 @@ private:
     void draw();
     /// The box in the content's own terms of everything shown in `item`.
     QRectF reach(QQuickItem *item) const;
-    /// Shows `drawing` of the holder where the holder stood, at `at`.
-    void show(const QImage &drawing, QPointF at);
-    void setPictured(bool pictured);
+    /// Shows `drawing` of the holder where the holder stood, at `at`; `bare` is the same drawing without
+    /// its texts, where the renderer lays texts over each frame itself. Unless `settled`, it stands only
+    /// until the picture to follow is in, and the Still does not yet count as pictured.
+    void show(const QImage &drawing, const QImage &bare, QPointF at, bool settled);
+    /// Draws the holder into a picture, and gives it to `then` once it is in; false if it can't be drawn.
+    bool grabHolder(const std::function<void(const QImage &)> &then);
+    void setPictured(bool pictured, bool settled);
+    /// Draws the holder once more with its texts left out, for `show`.
+    void drawBare(const QImage &drawing, quint64 generation);
+    /// Takes out of the picture the pixels of its texts that let something through, from `bare`, the same
+    /// drawing without them, and lays each over what lies under it where that is opaque. The picture starts
+    /// at `origin` of the holder's drawing, `ratio` pixels to the point.
+    void separateTexts(const QImage &bare, QPoint origin, qreal ratio);
+    /// Hides or shows again the texts it holds, only for the drawing without them.
+    void hideTexts(bool hide);
 
     // The live drawing, hidden while the picture stands for it; what it holds takes touches either way.
     QQuickItem *m_veil;
@@ -75,12 +98,19 @@ private:
     // Counts the changes, so that a picture drawn before the latest one is thrown away.
     quint64 m_generation = 0;
     bool m_pictured = false;
+    // Whether the picture shown is the last one, with its texts ready to be laid over each frame.
+    bool m_settled = false;
     // The drawing asked for, until it is in.
     QSharedPointer<QQuickItemGrabResult> m_grab;
     bool m_grabbing = false;
     QImage m_picture;
+    // The texts' pixels that let the video through, laid over each frame as the texts would be drawn.
+    QList<Glyph> m_glyphs;
     QRectF m_pictureRect;
     bool m_pictureChanged = false;
+    // The texts hidden for the drawing without them, at their own opacity.
+    QList<std::pair<QPointer<QQuickItem>, qreal>> m_hiddenTexts;
+    bool m_hidingTexts = false;
 };
 
 } // namespace fenniq

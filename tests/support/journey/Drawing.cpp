@@ -123,10 +123,15 @@ testing::AssertionResult drawnOnce(Screen &screen, const QStringList &names)
 
 testing::AssertionResult drawnAlike(const QImage &one, const QImage &other)
 {
-    // Laid over the window as a picture, a pixel that lets some of what is behind through may come out a
-    // few units off the same pixel drawn straight onto the window; OpenGL rounds each of the two blends on
-    // its own, and now and then one text pixel comes out a unit further.
-    static const int kRounding = qEnvironmentVariable("FENNIQ_TEST_RENDERER") == "opengl" ? 5 : 3;
+    // In the software renderer a shade's gradient is held in whole units by its picture, where drawn
+    // straight onto the video it is blended before it is rounded: a unit apart across its rows. A picture is
+    // drawn a unit short of opaque, which may leave each of two translucent layers a unit darker; and now and
+    // then the cover of a text pixel in a colour that lets something through can't be told apart from the
+    // next, which leaves that pixel a few units off. OpenGL rounds each of the two blends on its own, and now
+    // and then one text pixel comes out a unit further.
+    const bool opengl = qEnvironmentVariable("FENNIQ_TEST_RENDERER") == "opengl";
+    const int rounding = opengl ? 5 : 2;
+    const int strays = opengl ? 0 : 4;
     if (one.size() != other.size())
         return testing::AssertionFailure() << "the grabs differ in size";
     const QImage first = one.convertToFormat(QImage::Format_RGB32);
@@ -137,12 +142,12 @@ testing::AssertionResult drawnAlike(const QImage &one, const QImage &other)
     for (int y = 0; y < first.height(); ++y) {
         for (int x = 0; x < first.width(); ++x) {
             const int difference = channelDifference(first.pixel(x, y), second.pixel(x, y));
-            if (difference > kRounding && ++wrong == 1)
+            if (difference > rounding && ++wrong == 1)
                 example = {x, y};
             most = std::max(most, difference);
         }
     }
-    if (wrong == 0)
+    if (wrong <= strays)
         return testing::AssertionSuccess() << "differing by at most " << most;
     return testing::AssertionFailure() << wrong << " pixels differ, by up to " << most << ", the first at ("
                                        << example.x() << ", " << example.y() << ")";

@@ -26,7 +26,8 @@ testing::AssertionResult showsAsItIs(Screen &screen, const QString &name);
 /// holds it, rather than live; waits a little for the pictures to be drawn.
 testing::AssertionResult drawnOnce(Screen &screen, const QStringList &names);
 
-/// Whether the two grabs of the window match, pixel by pixel, within what rounding leaves.
+/// Whether the two grabs of the window match, pixel by pixel, within what rounding leaves; in the software
+/// renderer, a picture against the plain items it stands for.
 testing::AssertionResult drawnAlike(const QImage &one, const QImage &other);
 
 /// The most that one colour channel of the two pixels differs by.
