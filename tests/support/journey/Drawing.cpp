@@ -123,12 +123,12 @@ testing::AssertionResult drawnOnce(Screen &screen, const QStringList &names)
 
 testing::AssertionResult drawnAlike(const QImage &one, const QImage &other)
 {
-    // In the software renderer a shade's gradient is held in whole units by its picture, where drawn
-    // straight onto the video it is blended before it is rounded: a unit apart across its rows. A picture is
-    // drawn a unit short of opaque, which may leave each of two translucent layers a unit darker; and now and
-    // then the cover of a text pixel in a colour that lets something through can't be told apart from the
-    // next, which leaves that pixel a few units off. OpenGL rounds each of the two blends on its own, and now
-    // and then one text pixel comes out a unit further.
+    // In the software renderer a shade's gradient laid over the video from its picture comes out a unit
+    // apart, across some of its rows, from the gradient drawn straight onto the video, whatever the picture's
+    // opacity. A picture is drawn a unit short of opaque, which may leave each of two translucent layers a
+    // unit darker; and now and then the cover of a text pixel in a colour that lets something through can't
+    // be told apart from the next, which leaves that pixel a few units off. OpenGL rounds each of the two
+    // blends on its own, and now and then one text pixel comes out a unit further.
     const bool opengl = qEnvironmentVariable("FENNIQ_TEST_RENDERER") == "opengl";
     const int rounding = opengl ? 5 : 2;
     const int strays = opengl ? 0 : 4;
