@@ -223,12 +223,19 @@ public:
         painter->setTransform(matrix()->toTransform());
         const qreal opacity = inheritedOpacity();
         painter->setOpacity(opacity);
-        painter->drawImage(m_rect, m_picture);
-        if (m_glyphs.isEmpty() || painter->device()->devType() != QInternal::Image)
-            return;
-        auto *target = static_cast<QImage *>(painter->device());
+        auto *target = painter->device()->devType() == QInternal::Image
+                           ? static_cast<QImage *>(painter->device())
+                           : nullptr;
         const QTransform device = painter->deviceTransform();
-        if (device.type() > QTransform::TxScale || target->depth() != 32)
+        // The glyph pixels are laid over the target's pixels one for one. Turned, scaled by a parent, or onto
+        // a target that isn't an image, the picture is drawn with them in, as it was drawn.
+        const QRectF onTarget = device.mapRect(m_rect);
+        const bool oneForOne = target && target->depth() == 32 && device.type() <= QTransform::TxScale
+                               && device.m11() > 0 && device.m22() > 0
+                               && qAbs(onTarget.width() - m_picture.width()) < 0.5
+                               && qAbs(onTarget.height() - m_picture.height()) < 0.5;
+        painter->drawImage(m_rect, oneForOne ? m_picture : whole());
+        if (m_glyphs.isEmpty() || !oneForOne)
             return;
         const QPointF corner = device.map(m_rect.topLeft());
         const QPoint origin(qRound(corner.x()), qRound(corner.y()));
@@ -267,8 +274,22 @@ public:
     }
 
 private:
+    /// The picture with the glyph pixels laid in, as the holder was drawn; made the first time it is needed.
+    const QImage &whole()
+    {
+        if (m_whole.isNull() && !m_glyphs.isEmpty()) {
+            m_whole = m_picture;
+            for (const Still::Glyph &glyph : std::as_const(m_glyphs)) {
+                QRgb &pixel = reinterpret_cast<QRgb *>(m_whole.scanLine(glyph.y))[glyph.x];
+                pixel = laidOver(pixel, glyph.colour, glyph.cover);
+            }
+        }
+        return m_glyphs.isEmpty() ? m_picture : m_whole;
+    }
+
     QQuickWindow *m_window;
     QImage m_picture;
+    QImage m_whole;
     QList<Still::Glyph> m_glyphs;
     // For each glyph pixel, its ink, where its colour is opaque.
     QList<Ink> m_inks;

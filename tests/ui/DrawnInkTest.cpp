@@ -1,0 +1,95 @@
+#include "support/journey/Drawing.h"
+#include "support/journey/Journey.h"
+#include "support/journey/Look.h"
+#include "ui/pictures/Still.h"
+
+namespace fenniq::test {
+namespace {
+
+/// Texts that a picture holds over something opaque, against the same texts drawn live, under each parent.
+class DrawnInk : public Journey {
+protected:
+    void SetUp() override
+    {
+        app.start();
+        app.navigator().push<QVX_BaseViewController>("Test/Inks");
+    }
+};
+
+/// How much light the texts in `shown` give off over `bare`, the same place without them: the sum over its
+/// pixels of how much brighter each is.
+qint64 inkOf(const QImage &shown, const QImage &bare, const QRect &beyond = {})
+{
+    qint64 ink = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (!beyond.contains(x, y))
+                ink += std::max(0, qGray(shown.pixel(x, y)) - qGray(bare.pixel(x, y)));
+        }
+    }
+    return ink;
+}
+
+/// Where the texts in `shown` lie, over `bare`: the box of the pixels they brighten plainly.
+QRect inkedBox(const QImage &shown, const QImage &bare)
+{
+    constexpr int kPlainly = 32;
+    QRect box;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (qGray(shown.pixel(x, y)) - qGray(bare.pixel(x, y)) > kPlainly)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST_F(DrawnInk, TextsFromAPictureAreDrawnAsLiveUnderEveryParent)
+{
+    // Those a parent turns or scales are laid over as a picture is, resampled, and must give off the light of
+    // the live texts, less what resampling takes from their edges.
+    const struct {
+        const char *row;
+        bool resampled;
+    } rows[] = {{"plain", false},   {"scaled", true},   {"turned", true},      {"fading", false},
+                {"clipped", false}, {"layered", false}, {"seeThrough", false}, {"faintText", false}};
+    for (const auto &[row, resampled] : rows) {
+        const auto stills = app.item(row)->findChildren<Still *>();
+        ASSERT_SOON(std::all_of(stills.begin(), stills.end(), [](Still *still) { return still->pictured(); }))
+            << row;
+    }
+    app.settle();
+    const qreal ratio = app.window().effectiveDevicePixelRatio();
+    QList<QQuickItem *> items;
+    QList<QRect> frames;
+    for (const auto &[row, resampled] : rows) {
+        items.append(app.item(row));
+        const QRectF points = look::frameInWindow(items.last());
+        frames.append(QRectF(points.topLeft() * ratio, points.size() * ratio).toAlignedRect());
+    }
+    const QImage pictured = app.grab().convertToFormat(QImage::Format_RGB32);
+    Still::setDrawnLiveEverywhere(true);
+    app.settle();
+    const QImage live = app.grab().convertToFormat(QImage::Format_RGB32);
+    Still::setDrawnLiveEverywhere(false);
+    for (QQuickItem *item : std::as_const(items))
+        item->setVisible(false);
+    app.settle();
+    const QImage bare = app.grab().convertToFormat(QImage::Format_RGB32);
+    for (qsizetype index = 0; index < std::ssize(rows); ++index) {
+        const auto &[row, resampled] = rows[index];
+        const QRect frame = frames[index];
+        if (resampled) {
+            const qint64 ink = inkOf(live.copy(frame), bare.copy(frame));
+            EXPECT_NEAR(inkOf(pictured.copy(frame), bare.copy(frame)), ink, ink / 10) << row;
+            // And none of it where the live texts are not.
+            const QRect box = inkedBox(live.copy(frame), bare.copy(frame)).adjusted(-1, -1, 1, 1);
+            EXPECT_LT(inkOf(pictured.copy(frame), bare.copy(frame), box), ink / 50) << row;
+        } else {
+            EXPECT_TRUE(drawnAlike(pictured.copy(frame), live.copy(frame))) << row;
+        }
+    }
+}
+
+} // namespace
+} // namespace fenniq::test
