@@ -3,6 +3,8 @@
 #include "support/journey/Look.h"
 #include "ui/pictures/Still.h"
 
+#include <QSGRendererInterface>
+
 namespace fenniq::test {
 namespace {
 
@@ -89,6 +91,29 @@ TEST_F(DrawnInk, TextsFromAPictureAreDrawnAsLiveUnderEveryParent)
             EXPECT_TRUE(drawnAlike(pictured.copy(frame), live.copy(frame))) << row;
         }
     }
+}
+
+TEST_F(DrawnInk, ATextHiddenByItsOwnBindingWhileItsPictureIsDrawnStaysHidden)
+{
+    // Only the software renderer draws a picture again without its texts.
+    if (app.window().rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        GTEST_SKIP() << "no drawing without texts in this renderer";
+    QQuickItem *text = app.item("boundText");
+    const auto *still = app.item("bound")->findChild<Still *>();
+    ASSERT_SOON(still->pictured());
+    // While the picture is drawn without its texts, what the text's opacity follows hides it.
+    QObject *page = app.item("bound")->parentItem()->parentItem();
+    QObject::connect(text, &QQuickItem::opacityChanged, page, [text, page] {
+        if (text->opacity() < 0.001)
+            QMetaObject::invokeMethod(
+                page, [page] { page->setProperty("boundShown", false); }, Qt::QueuedConnection);
+    });
+    text->setProperty("text", "随之隐去了");
+    ASSERT_SOON(!page->property("boundShown").toBool());
+    ASSERT_SOON(still->pictured());
+    app.settle();
+    EXPECT_EQ(text->opacity(), 0);
+    EXPECT_TRUE(app.drawsNothingIn(look::frameInWindow(app.item("bound")).toAlignedRect()));
 }
 
 } // namespace

@@ -21,6 +21,10 @@ constexpr int kQuietMs = 100;
 
 constexpr qreal kAllButOpaque = 0.9999;
 
+// The opacity of a text hidden for the drawing without texts: drawn as nothing, as it is below a unit of any
+// drawing's alpha, and no value of a binding of its own, so that one that hides it meanwhile can be told.
+constexpr qreal kHidden = 1e-6;
+
 bool drawnLiveEverywhere = false;
 
 QSet<Still *> &everyStill()
@@ -475,16 +479,16 @@ void Still::hideTexts(bool hide)
             for (QQuickItem *child : item->childItems()) {
                 if (child->inherits("QQuickText") && child->opacity() > 0) {
                     m_hiddenTexts.append({child, child->opacity()});
-                    child->setOpacity(0);
+                    child->setOpacity(kHidden);
                 }
                 hideIn(child);
             }
         };
         hideIn(m_content);
     } else {
-        // A text whose own binding has set it meanwhile keeps what it was set to.
+        // A text whose own binding has set it meanwhile keeps what it was set to, even if that hides it.
         for (const auto &[text, opacity] : std::as_const(m_hiddenTexts)) {
-            if (text && text->opacity() == 0)
+            if (text && text->opacity() == kHidden)
                 text->setOpacity(opacity);
         }
         m_hiddenTexts.clear();

@@ -6,6 +6,8 @@ Rectangle {
     id: root
 
     required property QtObject controller
+    // Whether the text that follows it is shown, from outside its picture.
+    property bool boundShown: true
 
     gradient: Gradient {
         orientation: Gradient.Horizontal
@@ -95,6 +97,27 @@ Rectangle {
             height: 64
             Held {
                 textColor: "#99FFFFFF"
+            }
+        }
+        Rectangle {
+            objectName: "bound"
+            width: 370
+            height: 64
+            color: "#203040"
+
+            Still {
+                width: 370
+                height: 60
+
+                Text {
+                    objectName: "boundText"
+                    x: 8
+                    y: 8
+                    color: "white"
+                    font.pixelSize: 22
+                    opacity: root.boundShown ? 1 : 0
+                    text: "随之隐去"
+                }
             }
         }
         Item {
