@@ -74,6 +74,8 @@ TEST_F(DrawnInk, TextsFromAPictureAreDrawnAsLiveUnderEveryParent)
     app.settle();
     const QImage live = app.grab().convertToFormat(QImage::Format_RGB32);
     Still::setDrawnLiveEverywhere(false);
+    app.screenshot("inks-pictured", pictured);
+    app.screenshot("inks-live", live);
     for (QQuickItem *item : std::as_const(items))
         item->setVisible(false);
     app.settle();
@@ -113,7 +115,26 @@ TEST_F(DrawnInk, ATextHiddenByItsOwnBindingWhileItsPictureIsDrawnStaysHidden)
     ASSERT_SOON(still->pictured());
     app.settle();
     EXPECT_EQ(text->opacity(), 0);
-    EXPECT_TRUE(app.drawsNothingIn(look::frameInWindow(app.item("bound")).toAlignedRect()));
+    QImage shown = app.grab();
+    shown.setDevicePixelRatio(app.window().effectiveDevicePixelRatio());
+    EXPECT_TRUE(Screen::drawsNothingIn(shown, look::frameInWindow(app.item("bound")).toAlignedRect()));
+}
+
+TEST_F(DrawnInk, ATextOfAPictureThatReachesFarBeyondTheWindowIsDrawnWhereItStands)
+{
+    // A picture of that width can't be a texture in the other renderers.
+    if (app.window().rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        GTEST_SKIP() << "only the software renderer draws a picture so wide";
+    app.navigator().push<QVX_BaseViewController>("Test/FarInks");
+    const auto *still = qobject_cast<Still *>(app.item("far"));
+    ASSERT_SOON(still->pictured());
+    app.settle();
+    const QImage pictured = app.grab();
+    Still::setDrawnLiveEverywhere(true);
+    app.settle();
+    const QImage live = app.grab();
+    Still::setDrawnLiveEverywhere(false);
+    EXPECT_TRUE(drawnAlike(pictured, live));
 }
 
 } // namespace

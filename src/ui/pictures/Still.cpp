@@ -585,7 +585,7 @@ void Still::separateTexts(const QImage &bare, QPoint origin, qreal ratio)
                 line[x] = inkedOver(under[x], found->live, cover);
             } else {
                 line[x] = under[x];
-                m_glyphs.append({quint16(x), quint16(y), found->live, cover});
+                m_glyphs.append({x, y, found->live, cover});
             }
         }
     }
