@@ -85,7 +85,7 @@ TEST_F(DrawnInk, TextsFromAPictureAreDrawnAsLiveUnderEveryParent)
         const QRect frame = frames[index];
         if (resampled) {
             const qint64 ink = inkOf(live.copy(frame), bare.copy(frame));
-            EXPECT_NEAR(inkOf(pictured.copy(frame), bare.copy(frame)), ink, ink / 10) << row;
+            EXPECT_NEAR(inkOf(pictured.copy(frame), bare.copy(frame)), ink, double(ink) / 10) << row;
             // And none of it where the live texts are not.
             const QRect box = inkedBox(live.copy(frame), bare.copy(frame)).adjusted(-1, -1, 1, 1);
             EXPECT_LT(inkOf(pictured.copy(frame), bare.copy(frame), box), ink / 50) << row;
