@@ -21,6 +21,10 @@ constexpr int kQuietMs = 100;
 
 constexpr qreal kAllButOpaque = 0.9999;
 
+// The opacity of a text hidden for the drawing without texts: drawn as nothing, as it is below a unit of any
+// drawing's alpha, and no value of a binding of its own, so that one that hides it meanwhile can be told.
+constexpr qreal kHidden = 1e-6;
+
 bool drawnLiveEverywhere = false;
 
 QSet<Still *> &everyStill()
@@ -223,12 +227,19 @@ public:
         painter->setTransform(matrix()->toTransform());
         const qreal opacity = inheritedOpacity();
         painter->setOpacity(opacity);
-        painter->drawImage(m_rect, m_picture);
-        if (m_glyphs.isEmpty() || painter->device()->devType() != QInternal::Image)
-            return;
-        auto *target = static_cast<QImage *>(painter->device());
+        auto *target = painter->device()->devType() == QInternal::Image
+                           ? static_cast<QImage *>(painter->device())
+                           : nullptr;
         const QTransform device = painter->deviceTransform();
-        if (device.type() > QTransform::TxScale || target->depth() != 32)
+        // The glyph pixels are laid over the target's pixels one for one. Turned, scaled by a parent, or onto
+        // a target that isn't an image, the picture is drawn with them in, as it was drawn.
+        const QRectF onTarget = device.mapRect(m_rect);
+        const bool oneForOne = target && target->depth() == 32 && device.type() <= QTransform::TxScale
+                               && device.m11() > 0 && device.m22() > 0
+                               && qAbs(onTarget.width() - m_picture.width()) < 0.5
+                               && qAbs(onTarget.height() - m_picture.height()) < 0.5;
+        painter->drawImage(m_rect, oneForOne ? m_picture : whole());
+        if (m_glyphs.isEmpty() || !oneForOne)
             return;
         const QPointF corner = device.map(m_rect.topLeft());
         const QPoint origin(qRound(corner.x()), qRound(corner.y()));
@@ -267,8 +278,22 @@ public:
     }
 
 private:
+    /// The picture with the glyph pixels laid in, as the holder was drawn; made the first time it is needed.
+    const QImage &whole()
+    {
+        if (m_whole.isNull() && !m_glyphs.isEmpty()) {
+            m_whole = m_picture;
+            for (const Still::Glyph &glyph : std::as_const(m_glyphs)) {
+                QRgb &pixel = reinterpret_cast<QRgb *>(m_whole.scanLine(glyph.y))[glyph.x];
+                pixel = laidOver(pixel, glyph.colour, glyph.cover);
+            }
+        }
+        return m_glyphs.isEmpty() ? m_picture : m_whole;
+    }
+
     QQuickWindow *m_window;
     QImage m_picture;
+    QImage m_whole;
     QList<Still::Glyph> m_glyphs;
     // For each glyph pixel, its ink, where its colour is opaque.
     QList<Ink> m_inks;
@@ -454,16 +479,16 @@ void Still::hideTexts(bool hide)
             for (QQuickItem *child : item->childItems()) {
                 if (child->inherits("QQuickText") && child->opacity() > 0) {
                     m_hiddenTexts.append({child, child->opacity()});
-                    child->setOpacity(0);
+                    child->setOpacity(kHidden);
                 }
                 hideIn(child);
             }
         };
         hideIn(m_content);
     } else {
-        // A text whose own binding has set it meanwhile keeps what it was set to.
+        // A text whose own binding has set it meanwhile keeps what it was set to, even if that hides it.
         for (const auto &[text, opacity] : std::as_const(m_hiddenTexts)) {
-            if (text && text->opacity() == 0)
+            if (text && text->opacity() == kHidden)
                 text->setOpacity(opacity);
         }
         m_hiddenTexts.clear();
@@ -560,7 +585,7 @@ void Still::separateTexts(const QImage &bare, QPoint origin, qreal ratio)
                 line[x] = inkedOver(under[x], found->live, cover);
             } else {
                 line[x] = under[x];
-                m_glyphs.append({quint16(x), quint16(y), found->live, cover});
+                m_glyphs.append({x, y, found->live, cover});
             }
         }
     }

@@ -51,8 +51,8 @@ public:
     /// A pixel of the picture where a text lies over what lets the video through: a glyph of `colour`,
     /// premultiplied, covering `cover` 255ths of it.
     struct Glyph {
-        quint16 x;
-        quint16 y;
+        int x;
+        int y;
         QRgb colour;
         int cover;
     };
