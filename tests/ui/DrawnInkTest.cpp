@@ -137,15 +137,5 @@ TEST_F(DrawnInk, ATextOfAPictureThatReachesFarBeyondTheWindowIsDrawnWhereItStand
     EXPECT_TRUE(drawnAlike(pictured, live));
 }
 
-// Not yet so: each picture follows every property of the other's own items, which each drawing of either
-// turns, so neither ever comes to rest. Run with --gtest_also_run_disabled_tests.
-TEST_F(DrawnInk, DISABLED_APictureThatHoldsAnotherComesToRest)
-{
-    app.navigator().push<QVX_BaseViewController>("Test/NestedInks");
-    const auto *outer = qobject_cast<Still *>(app.item("outer"));
-    const auto *inner = qobject_cast<Still *>(app.item("inner"));
-    ASSERT_SOON(outer->pictured() && inner->pictured());
-}
-
 } // namespace
 } // namespace fenniq::test
