@@ -1,7 +1,6 @@
 #include "ui/pictures/Still.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QPainter>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
@@ -135,27 +134,7 @@ int coverOf(QRgb under, QRgb colour, QRgb shown)
     return 0;
 }
 
-/// The same onto an opaque pixel, as the window's own drawing does it: the colour, laid over plainly, then
-/// mixed with what was there by the glyph's cover in linear light.
-inline QRgb inkedOver(QRgb under, QRgb colour, int cover)
-{
-    if (cover == 255)
-        return laidOver(under, colour, 255);
-    if (under == colour)
-        return under;
-    const QRgb plain = qAlpha(colour) == 255 ? colour : colour + times(under, 255 - qAlpha(colour));
-    const Gamma &tables = gamma();
-    const auto channel = [&](uint mixed, uint was) {
-        uint blend =
-            byOf255(tables.unitToLinear[mixed] * cover) + byOf255(tables.unitToLinear[was] * (255 - cover));
-        blend -= blend >> 8;
-        return uint(tables.linearToUnit[blend >> 4]);
-    };
-    return qRgb(channel(qRed(plain), qRed(under)), channel(qGreen(plain), qGreen(under)),
-                channel(qBlue(plain), qBlue(under)));
-}
-
-/// A text pixel ready for `inkedOver` with an opaque colour: the colour's share in linear light, for each
+/// A text pixel ready to be mixed with what is under it: the colour's share in linear light, for each
 /// channel, and the share left to what is under it.
 struct Ink {
     std::array<quint16, 3> share;
@@ -169,7 +148,7 @@ Ink inkOf(QRgb colour, int cover)
     return {{share(qRed(colour)), share(qGreen(colour)), share(qBlue(colour))}, quint8(255 - cover)};
 }
 
-/// `inkedOver(under, colour, cover)` for an opaque colour and a cover short of whole, from its `ink`.
+/// The pixel of `ink` mixed with `under`, in linear light.
 inline QRgb inkedOver(QRgb under, const Ink &ink)
 {
     const Gamma &tables = gamma();
@@ -180,6 +159,18 @@ inline QRgb inkedOver(QRgb under, const Ink &ink)
     };
     return qRgb(channel(ink.share[0], qRed(under)), channel(ink.share[1], qGreen(under)),
                 channel(ink.share[2], qBlue(under)));
+}
+
+/// `colour` onto an opaque pixel, as the window's own drawing does it: the colour, laid over plainly, then
+/// mixed with what was there by the glyph's cover in linear light.
+inline QRgb inkedOver(QRgb under, QRgb colour, int cover)
+{
+    if (cover == 255)
+        return laidOver(under, colour, 255);
+    if (under == colour)
+        return under;
+    const QRgb plain = qAlpha(colour) == 255 ? colour : colour + times(under, 255 - qAlpha(colour));
+    return inkedOver(under, inkOf(plain, cover));
 }
 
 /// `colour` as the raster engine draws it at `opacity`, premultiplied.
@@ -256,8 +247,10 @@ public:
         // Bits, not scan lines: these are written in place, and the target must not be copied for it.
         auto *bits = const_cast<uchar *>(target->constBits());
         const qsizetype line = target->bytesPerLine();
-        for (qsizetype index = 0; index < m_glyphs.size(); ++index) {
-            const Still::Glyph &glyph = m_glyphs[index];
+        const QList<Still::Glyph> &glyphs = m_glyphs;
+        const QList<Ink> &inks = m_inks;
+        for (qsizetype index = 0; index < glyphs.size(); ++index) {
+            const Still::Glyph &glyph = glyphs[index];
             const int x = origin.x() + glyph.x;
             const int y = origin.y() + glyph.y;
             if (x < within.left() || x > within.right() || y < within.top() || y > within.bottom()
@@ -273,7 +266,7 @@ public:
             else if (glyph.cover == 255)
                 pixel = glyph.colour;
             else if (pixel != glyph.colour)
-                pixel = inkedOver(pixel, m_inks[index]);
+                pixel = inkedOver(pixel, inks[index]);
         }
     }
 
@@ -531,13 +524,13 @@ void Still::separateTexts(const QImage &bare, QPoint origin, qreal ratio)
     // Each text with its colour as it was drawn into the picture, under what it holds stands at, and as the
     // window draws it, and the pixels it may cover. A text that fades, or stands in what fades, is drawn
     // plainly on the window too, and its pixels stay as they are.
-    struct Ink {
+    struct HeldText {
         QRgb drawn;
         QRgb live;
         QRect area;
         bool faded;
     };
-    QList<Ink> inks;
+    QList<HeldText> texts;
     const std::function<void(QQuickItem *, qreal)> inksIn = [&](QQuickItem *item, qreal opacity) {
         for (QQuickItem *child : item->childItems()) {
             if (!child->isVisible())
@@ -547,8 +540,8 @@ void Still::separateTexts(const QImage &bare, QPoint origin, qreal ratio)
                 const auto colour = child->property("color").value<QColor>();
                 const QRectF box = child->mapRectToItem(m_holder, child->boundingRect());
                 const QRect area = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
-                inks.append({drawnColour(colour, kAllButOpaque), drawnColour(colour, 1),
-                             area.translated(-origin), own < 1});
+                texts.append({drawnColour(colour, kAllButOpaque), drawnColour(colour, 1),
+                              area.translated(-origin), own < 1});
             }
             inksIn(child, own);
         }
@@ -562,19 +555,19 @@ void Still::separateTexts(const QImage &bare, QPoint origin, qreal ratio)
                 continue;
             // The text and the cover that give this pixel over what lies under the texts: the topmost text
             // whose box holds it first, then those it may stand just beyond.
-            const Ink *found = nullptr;
+            const HeldText *found = nullptr;
             int cover = 0;
             bool faded = false;
             for (const int margin : {0, 2}) {
-                for (auto ink = inks.crbegin(); ink != inks.crend() && !found && !faded; ++ink) {
-                    if (!ink->area.adjusted(-margin, -margin, margin, margin).contains(x, y))
+                for (auto text = texts.crbegin(); text != texts.crend() && !found && !faded; ++text) {
+                    if (!text->area.adjusted(-margin, -margin, margin, margin).contains(x, y))
                         continue;
-                    faded = ink->faded;
+                    faded = text->faded;
                     if (faded)
                         break;
-                    cover = coverOf(under[x], ink->drawn, line[x]);
+                    cover = coverOf(under[x], text->drawn, line[x]);
                     if (cover > 0)
-                        found = &*ink;
+                        found = &*text;
                 }
                 if (found || faded)
                     break;
