@@ -105,7 +105,7 @@ void QVX_PlayerView::scrubTo(double fraction)
         return;
     m_item.scrubPosition = std::clamp(fraction, 0.0, 1.0) * m_item.duration;
     emit stateChanged();
-    emit positionChanged();
+    notePosition();
 }
 
 void QVX_PlayerView::endScrub()
@@ -144,7 +144,7 @@ void QVX_PlayerView::replaceItem(Item item)
     m_item = std::move(item);
     applyState();
     emit addressChanged();
-    emit positionChanged();
+    notePosition();
     emit frameChanged();
 }
 
@@ -173,10 +173,21 @@ void QVX_PlayerView::showFrame(const QImage &frame)
 void QVX_PlayerView::advanceTo(double second)
 {
     m_item.position = std::max(second, 0.0);
-    emit positionChanged();
+    notePosition();
     const int whole = static_cast<int>(m_item.position);
     if (std::exchange(m_item.lastTick, whole) != whole)
         emit timeTick(whole);
+}
+
+void QVX_PlayerView::notePosition()
+{
+    emit positionChanged();
+    // A frame moves the slider; the time shown changes once a second, and its text is not laid out again
+    // for each frame.
+    if (QString text = playedText(); text != m_playedText) {
+        m_playedText = std::move(text);
+        emit playedTextChanged();
+    }
 }
 
 void QVX_PlayerView::finish()

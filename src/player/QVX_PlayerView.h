@@ -25,7 +25,7 @@ class QVX_PlayerView : public QObject {
     Q_PROPERTY(QString durationText READ durationText NOTIFY stateChanged)
     Q_PROPERTY(bool scrubbing READ scrubbing NOTIFY stateChanged)
     Q_PROPERTY(double progress READ progress NOTIFY positionChanged)
-    Q_PROPERTY(QString playedText READ playedText NOTIFY positionChanged)
+    Q_PROPERTY(QString playedText READ playedText NOTIFY playedTextChanged)
 
 public:
     enum class PlayerStatu { Playing = 4, Pause = 5 };
@@ -77,6 +77,8 @@ signals:
     void addressChanged();
     void stateChanged();
     void positionChanged();
+    /// The time played, as shown, has changed: at most once a second while a video plays.
+    void playedTextChanged();
     void frameChanged();
     /// The first frame of a video has arrived.
     void readyToPlay();
@@ -104,12 +106,16 @@ private:
     void applyState();
     void showFrame(const QImage &frame);
     void advanceTo(double second);
+    /// Tells of a new position, and of a new time played where that changes what it shows.
+    void notePosition();
     void finish();
     void fail();
 
     PlaybackEngine m_engine{MediaOrigin::Network};
     QTimer m_stallTimer;
     Item m_item;
+    // The time played when it was last told of.
+    QString m_playedText;
     bool m_pausedByPage = false;
 };
 

@@ -17,6 +17,8 @@ constexpr int kMp4Clip = 0;
 constexpr int kHlsClip = 1;
 constexpr int kOtherClip = 3;
 constexpr int kSwipes = 200;
+/// How many times the share of a core is taken of the app and of the bare player, in turns.
+constexpr int kPlayingRounds = 9;
 /// How long each new video plays before the next swipe.
 constexpr auto kAfterSwipe = 150ms;
 
@@ -147,14 +149,16 @@ const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
 const Benchmark swiping("swiping", [] {
     Stage stage;
     runAppProbe("feed-launch", stage.appArguments());
-    // The share of a core moves with the machine's load, so it is taken in turns, like the launches, five
-    // times: medians of three runs of one build ranged from 1.04 to 1.15. The memory and the share of each.
+    // The share of a core moves with the machine's load, so it is taken in turns, like the launches, nine
+    // times: the app's share read 0.162 to 0.192 of a core in nine probes of one run, the bare player's 0.150
+    // to 0.163, and medians of five in turn ranged from 1.01 to 1.13 in ten runs of one build. The memory and
+    // the share of each.
     QList<double> ours[2];
     QList<double> bare[2];
     QList<double> underCard;
     Stage newcomer(Stage::Greeting::IdentityCard);
     double renderer = -1;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < kPlayingRounds; ++round) {
         const QList<double> app = runAppProbe("feed-playing", stage.appArguments()).values;
         underCard.append(runAppProbe("feed-playing-under-card", newcomer.appArguments()).values.value(0));
         const QList<double> reference =

@@ -52,29 +52,11 @@ Item {
         onReleased: root.player.endScrub()
         onCanceled: root.player.endScrub()
 
-        Rectangle {
+        PlayerTrack {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
-            height: slider.pressed ? 6 : 2
-            radius: height / 2
-            color: Theme.outline
-
-            Rectangle {
-                id: fill
-
-                width: Math.round(parent.width * root.player.progress)
-                height: parent.height
-                radius: parent.radius
-                color: Theme.text
-            }
-            Rectangle {
-                x: fill.width - width / 2
-                anchors.verticalCenter: parent.verticalCenter
-                width: slider.pressed ? 16 : 8
-                height: width
-                radius: width / 2
-                color: Theme.text
-            }
+            progress: root.player.progress
+            pressed: slider.pressed
         }
     }
 }
