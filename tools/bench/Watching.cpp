@@ -16,6 +16,7 @@ namespace {
 constexpr int kMp4Clip = 0;
 constexpr int kHlsClip = 1;
 constexpr int kOtherClip = 3;
+/// At least this many swipes, and on to the end of that round of the feed.
 constexpr int kSwipes = 200;
 /// How many times the share of a core is taken of the app and of the bare player, in turns.
 constexpr int kPlayingRounds = 9;
@@ -76,6 +77,14 @@ struct Stage {
         service.world()->state<demo::Recommendations>().positions.clear();
         return {service.lines().first(), profile.path()};
     }
+    /// The swipes of the memory's figures: `kSwipes`, and on to the end of that round of the feed, so that
+    /// the last video is the first again. The clips differ, and the player holds the whole of each: the first
+    /// is of 1.8 MB, others of up to 7.7 MB, and an HLS clip takes some 8 MB more than that one.
+    int swipesBackToTheFirst()
+    {
+        const auto round = int(nextClips().size());
+        return (kSwipes + round - 1) / round * round;
+    }
 
     demo::DemoService service{demo::DemoService::Log::Discard};
     QTemporaryDir profile;
@@ -122,10 +131,14 @@ const Benchmark launchToVideo("feed-launch", [] {
     return QList<Figure>{{"warm launch to the first video frame", ours, reference, "ms", 1.1}};
 });
 
+/// Arguments: the server line, the profile and the number of swipes, which bring the feed back to its first
+/// video. Reports the resident memory at the first video, and at it again after the swipes, each once it has
+/// played as long; and the stalls while swiping.
 const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
     PlayingApp app(arguments[0], arguments[1]);
     runFor(1s + kPlayingTime);
     const double playing = residentMegabytes();
+    const QString first = app.player->address();
 
     // A stall is any time that the thread misses a beat of one millisecond.
     QList<double> stalls;
@@ -140,8 +153,13 @@ const Probe appSwiping("feed-swiping", [](const QStringList &arguments) {
     sinceBeat.start();
     beat.start(1ms);
 
-    for (int swipes = 1; swipes <= kSwipes; ++swipes)
+    const int swipes = arguments.value(2).toInt();
+    for (int done = 0; done < swipes; ++done)
         swipe(app);
+    beat.stop();
+    if (app.player->address() != first)
+        throw std::runtime_error("the swipes did not bring the feed back to its first video");
+    runFor(1s + kPlayingTime - kAfterSwipe);
     report({playing, residentMegabytes(), stalls.isEmpty() ? 0 : percentile(stalls, 0.99),
             stalls.isEmpty() ? 0 : percentile(stalls, 1)});
 });
@@ -173,12 +191,14 @@ const Benchmark swiping("swiping", [] {
             bare[value].append(reference[value]);
         }
     }
-    const QList<double> swiped = runProbe("feed-swiping", stage.appArguments()).values;
+    const int swipes = stage.swipesBackToTheFirst();
+    const QList<double> swiped =
+        runProbe("feed-swiping", stage.appArguments() << QString::number(swipes)).values;
     // The player's own part of the growth: a bare player that switches through the same clips as often.
     const QList<double> switched =
         runReference("fenniq-bench-player",
                      QStringList{"swiping", stage.clip(kMp4Clip), QString::number(secondsOf(kPlayingTime)),
-                                 QString::number(kSwipes), QString::number(secondsOf(kAfterSwipe))}
+                                 QString::number(swipes), QString::number(secondsOf(kAfterSwipe))}
                          + stage.nextClips())
             .values;
     const QString api =
@@ -190,13 +210,14 @@ const Benchmark swiping("swiping", [] {
         {"CPU under the identity card, against a bare player", median(underCard) * 100, median(bare[1]) * 100,
          "%", 1.2},
         {"memory while playing, against a bare player", median(ours[0]), median(bare[0]), "MB", 1.4},
-        {"memory after 200 swipes, against at the first video", swiped[1], swiped[0], "MB", 1.1},
-        {"memory growth in 200 swipes, against a bare player", swiped[1] - swiped[0],
+        {QString("memory at the first video after %1 swipes, against before").arg(swipes), swiped[1], swiped[0],
+         "MB", 1.1},
+        {QString("memory growth in %1 swipes, against a bare player").arg(swipes), swiped[1] - swiped[0],
          switched.value(1) - switched.value(0), "MB", 1},
         // What the player alone makes of the same mark: libmpv and FFmpeg keep more after a switch than
         // before.
-        {"bare player, memory after 200 switches, at the first", switched.value(1), switched.value(0), "MB",
-         1.1},
+        {QString("bare player, memory after %1 switches, against before").arg(swipes), switched.value(1),
+         switched.value(0), "MB", 1.1},
         {"GUI stalls while swiping, p99 against a 60 Hz frame", swiped[2], frame, "ms", 1},
         {"GUI stalls while swiping, worst against two frames", swiped[3], 2 * frame, "ms", 1}};
 });

@@ -7,7 +7,8 @@
 // QSGRendererInterface::GraphicsApi. "switch" plays FROM, and prints the milliseconds from asking for TO to
 // its first frame on screen. "swiping" plays ADDRESS as "playing" does, then switches SWIPES times, going
 // round the NEXT addresses, each time until the first frame is on screen and PAUSE seconds more; it prints
-// its resident memory in MB before the first switch and after the last.
+// its resident memory in MB before the first switch, and after the last once that video has played as long
+// as the first had.
 
 #include "BarePlayer.h"
 #include "Process.h"
@@ -98,6 +99,7 @@ int main(int argc, char **argv)
             playUntilDrawn(next[swipe % next.size()]);
             wait(pause);
         }
+        wait(1 + arguments[3].toDouble() - pause);
         report({first, residentMegabytes()});
     } else if (mode == "switch") {
         wait(0.2);
