@@ -210,8 +210,8 @@ const Benchmark swiping("swiping", [] {
         {"CPU under the identity card, against a bare player", median(underCard) * 100, median(bare[1]) * 100,
          "%", 1.2},
         {"memory while playing, against a bare player", median(ours[0]), median(bare[0]), "MB", 1.4},
-        {QString("memory at the first video after %1 swipes, against before").arg(swipes), swiped[1], swiped[0],
-         "MB", 1.1},
+        {QString("memory at the first video after %1 swipes, against before").arg(swipes), swiped[1],
+         swiped[0], "MB", 1.1},
         {QString("memory growth in %1 swipes, against a bare player").arg(swipes), swiped[1] - swiped[0],
          switched.value(1) - switched.value(0), "MB", 1},
         // What the player alone makes of the same mark: libmpv and FFmpeg keep more after a switch than
