@@ -64,26 +64,25 @@ QRect drawnPart(const QImage &image)
 // uses.
 constexpr double kTextGamma = 1.7;
 
-/// The raster engine's tables between its colours and linear light: 16 steps to a unit each way, in 255ths of
-/// 256.
+/// The raster engine's tables between a colour's units and linear light, in 16 steps to a unit: each unit in
+/// linear light, in 255ths of 256 widened to 256ths of 256, as the blend takes it; and each step of linear
+/// light back to its unit.
 struct Gamma {
     static constexpr int kSteps = 16 * 255;
-    std::array<quint16, kSteps + 1> toLinear{};
-    std::array<quint16, kSteps + 1> fromLinear{};
-    // The same for a colour's units, as the blend takes them: each unit in linear light, widened to 256ths
-    // of 256; and each step of linear light back to its unit.
     std::array<quint32, 256> unitToLinear{};
     std::array<quint8, kSteps + 1> linearToUnit{};
     Gamma()
     {
+        for (uint unit = 0; unit < 256; ++unit) {
+            const double part = double(unit << 4) / kSteps;
+            const auto linear = uint(qBound(0, qRound(std::pow(part, kTextGamma) * 255 * 256), 255 * 256));
+            unitToLinear[unit] = linear + (linear >> 8);
+        }
         for (int step = 0; step <= kSteps; ++step) {
             const double part = double(step) / kSteps;
-            toLinear[step] = quint16(qBound(0, qRound(std::pow(part, kTextGamma) * 255 * 256), 255 * 256));
-            fromLinear[step] = quint16(qRound(qBound(0.0, std::pow(part, 1 / kTextGamma), 1.0) * 255 * 256));
-            linearToUnit[step] = quint8((fromLinear[step] + 0x80) >> 8);
+            const int wide = qRound(qBound(0.0, std::pow(part, 1 / kTextGamma), 1.0) * 255 * 256);
+            linearToUnit[step] = quint8((wide + 0x80) >> 8);
         }
-        for (uint unit = 0; unit < 256; ++unit)
-            unitToLinear[unit] = toLinear[unit << 4] + (toLinear[unit << 4] >> 8);
     }
 };
 
