@@ -23,6 +23,14 @@ constexpr int kPlayingRounds = 9;
 /// How long each new video plays before the next swipe.
 constexpr auto kAfterSwipe = 150ms;
 
+/// The swipes of the memory's figures through a feed of `round` videos: `kSwipes`, and on to the end of that
+/// round, so that the last video is the first again. The clips differ, and the player holds the whole of
+/// each: the first is of 1.8 MB, others of up to 7.7 MB, and an HLS clip takes some 8 MB more than that one.
+int swipesBackToTheFirst(qsizetype round)
+{
+    return int((kSwipes + round - 1) / round * round);
+}
+
 /// A flick of a tenth of a second, and the time until the next video plays in its place.
 void swipe(PlayingApp &playing)
 {
@@ -76,14 +84,6 @@ struct Stage {
     {
         service.world()->state<demo::Recommendations>().positions.clear();
         return {service.lines().first(), profile.path()};
-    }
-    /// The swipes of the memory's figures: `kSwipes`, and on to the end of that round of the feed, so that
-    /// the last video is the first again. The clips differ, and the player holds the whole of each: the first
-    /// is of 1.8 MB, others of up to 7.7 MB, and an HLS clip takes some 8 MB more than that one.
-    int swipesBackToTheFirst()
-    {
-        const auto round = int(nextClips().size());
-        return (kSwipes + round - 1) / round * round;
     }
 
     demo::DemoService service{demo::DemoService::Log::Discard};
@@ -169,8 +169,8 @@ const Benchmark swiping("swiping", [] {
     runAppProbe("feed-launch", stage.appArguments());
     // The share of a core moves with the machine's load, so it is taken in turns, like the launches, nine
     // times: the app's share read 0.162 to 0.192 of a core in nine probes of one run, the bare player's 0.150
-    // to 0.163, and medians of five in turn ranged from 1.01 to 1.13 in ten runs of one build. The memory and
-    // the share of each.
+    // to 0.163, and medians of five in turn ranged from 1.01 to 1.13 in ten runs of earlier builds. The
+    // memory and the share of each.
     QList<double> ours[2];
     QList<double> bare[2];
     QList<double> underCard;
@@ -191,7 +191,8 @@ const Benchmark swiping("swiping", [] {
             bare[value].append(reference[value]);
         }
     }
-    const int swipes = stage.swipesBackToTheFirst();
+    const QStringList next = stage.nextClips();
+    const int swipes = swipesBackToTheFirst(next.size());
     const QList<double> swiped =
         runProbe("feed-swiping", stage.appArguments() << QString::number(swipes)).values;
     // The player's own part of the growth: a bare player that switches through the same clips as often.
@@ -199,7 +200,7 @@ const Benchmark swiping("swiping", [] {
         runReference("fenniq-bench-player",
                      QStringList{"swiping", stage.clip(kMp4Clip), QString::number(secondsOf(kPlayingTime)),
                                  QString::number(swipes), QString::number(secondsOf(kAfterSwipe))}
-                         + stage.nextClips())
+                         + next)
             .values;
     const QString api =
         QSGRendererInterface::GraphicsApi(renderer) == QSGRendererInterface::Software ? "software" : "OpenGL";
