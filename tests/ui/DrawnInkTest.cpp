@@ -66,8 +66,7 @@ TEST_F(DrawnInk, TextsFromAPictureAreDrawnAsLiveUnderEveryParent)
     QList<QRect> frames;
     for (const auto &[row, resampled] : rows) {
         items.append(app.item(row));
-        const QRectF points = look::frameInWindow(items.last());
-        frames.append(QRectF(points.topLeft() * ratio, points.size() * ratio).toAlignedRect());
+        frames.append(look::pixelsInWindow(items.last(), ratio));
     }
     const QImage pictured = app.grab().convertToFormat(QImage::Format_RGB32);
     Still::setDrawnLiveEverywhere(true);

@@ -189,8 +189,7 @@ TEST_F(DrawnOverVideo, TheTextsOfAPictureAreAsSharpAsTheLiveOnesAtTheWindowsPixe
     // A picture of what a Still holds must have as many pixels as the window gives it.
     const qreal ratio = qreal(live.width()) / app.window().width();
     for (const QString &name : texts) {
-        const QRectF points = look::frameInWindow(app.item(name));
-        const QRect frame = QRectF(points.topLeft() * ratio, points.size() * ratio).toAlignedRect();
+        const QRect frame = look::pixelsInWindow(app.item(name), ratio);
         EXPECT_TRUE(drawnAlike(pictured.copy(frame), live.copy(frame)))
             << name.toStdString() << " at " << ratio;
     }

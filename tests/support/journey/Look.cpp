@@ -58,6 +58,12 @@ QRectF frameInWindow(const QQuickItem *item)
     return {item->mapToScene({0, 0}), item->size()};
 }
 
+QRect pixelsInWindow(const QQuickItem *item, qreal ratio)
+{
+    const QRectF points = frameInWindow(item);
+    return QRectF(points.topLeft() * ratio, points.size() * ratio).toAlignedRect();
+}
+
 QRectF inkOf(Screen &screen, const QString &item, int index)
 {
     QQuickItem *found = screen.item(item, index);

@@ -72,6 +72,9 @@ testing::AssertionResult holds(Screen &screen, const std::vector<Clause> &clause
 /// Where the item lies on the window, in points.
 QRectF frameInWindow(const QQuickItem *item);
 
+/// Where the item lies on a grab of the window at `ratio` pixels to the point: its frame, to whole pixels.
+QRect pixelsInWindow(const QQuickItem *item, qreal ratio);
+
 /// Where the named item's own pixels lie on the window, in points: the bounds, within its frame, of those
 /// that change when it is hidden. Empty where it draws nothing. For a text, the place of its glyphs.
 QRectF inkOf(Screen &screen, const QString &item, int index = 0);

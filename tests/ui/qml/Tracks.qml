@@ -3,31 +3,25 @@ import Fenniq.Player
 import Fenniq.Ui
 
 // The player's bar at points along a video, each above the bar as it was drawn when its played part was
-// a rounded bar of its own length, over a drawing that stands for a video.
+// a rounded bar of its own length, over a colour that stands for a video.
 Rectangle {
     id: root
 
     required property QtObject controller
 
     objectName: "tracks"
+    // How many rows on each bar takes the point of: a turn moves every bar, as a playing video does.
+    property int turn: 0
     readonly property var rows: [[0, false], [0.002, false], [0.01, false], [0.37, false], [0.5, false], [0.998, false], [1, false], [0, true], [0.01, true], [0.37, true], [1, true]]
 
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop {
-            position: 0
-            color: "#203A6E"
-        }
-        GradientStop {
-            position: 1
-            color: "#7A2A3C"
-        }
-    }
+    // One colour: the raster engine's gradient can come out a unit apart where a repainted part begins, which
+    // would tell two bars apart by what lies under them.
+    color: "#3A2E5C"
 
     Column {
         x: 20
         y: 20
-        spacing: 6
+        spacing: 8
 
         Repeater {
             model: root.rows
@@ -35,10 +29,10 @@ Rectangle {
             Column {
                 id: row
 
-                required property var modelData
                 required property int index
+                readonly property var shown: root.rows[(index + root.turn) % root.rows.length]
 
-                spacing: 4
+                spacing: 6
 
                 Item {
                     objectName: "track" + row.index
@@ -48,8 +42,8 @@ Rectangle {
                     PlayerTrack {
                         y: 9 - height / 2
                         width: parent.width
-                        progress: row.modelData[0]
-                        pressed: row.modelData[1]
+                        progress: row.shown[0]
+                        pressed: row.shown[1]
                     }
                 }
                 Item {
@@ -62,14 +56,14 @@ Rectangle {
 
                         y: 9 - height / 2
                         width: parent.width
-                        height: row.modelData[1] ? 6 : 2
+                        height: row.shown[1] ? 6 : 2
                         radius: height / 2
                         color: Theme.outline
 
                         Rectangle {
                             id: fill
 
-                            width: Math.round(parent.width * row.modelData[0])
+                            width: Math.round(parent.width * row.shown[0])
                             height: parent.height
                             radius: parent.radius
                             color: Theme.text
@@ -77,7 +71,7 @@ Rectangle {
                         Rectangle {
                             x: fill.width - width / 2
                             anchors.verticalCenter: parent.verticalCenter
-                            width: row.modelData[1] ? 16 : 8
+                            width: row.shown[1] ? 16 : 8
                             height: width
                             radius: width / 2
                             color: Theme.text
