@@ -2,7 +2,8 @@ import QtQuick
 import Fenniq.Player
 import Fenniq.Ui
 
-// The slider between the time played and the whole length.
+// The slider between the time played and the whole length. Only a bar that can be seen follows the
+// position: a feed's other cells hold theirs hidden, and they would otherwise move with every frame.
 Item {
     id: root
 
@@ -16,7 +17,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 38
         elide: Text.ElideNone
-        text: root.player.playedText
+        text: root.visible ? root.player.playedText : ""
         size: Theme.fontSmall
         opacity: 0.85
     }
@@ -55,7 +56,7 @@ Item {
         PlayerTrack {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
-            progress: root.player.progress
+            progress: root.visible ? root.player.progress : 0
             pressed: slider.pressed
         }
     }

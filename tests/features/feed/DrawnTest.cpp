@@ -113,6 +113,10 @@ TEST_F(DrawnOverVideo, TenVideosForwardAndBackEachShowTheirOwnTextsAndCountsFrom
     for (qsizetype index = 1; index < videos.size(); ++index) {
         swipe();
         ASSERT_TRUE(shown(index)) << "forward to " << index;
+        // The bar of a cell that took its turn follows the video that it now shows.
+        if (index % 4 == 1) {
+            ASSERT_TRUE(barShowsPlayed()) << "forward to " << index;
+        }
         // A like changes the mark and the count on a cell that already has its picture.
         if (index % 4 == 2) {
             app.tap("点赞");
@@ -123,6 +127,9 @@ TEST_F(DrawnOverVideo, TenVideosForwardAndBackEachShowTheirOwnTextsAndCountsFrom
     for (qsizetype index = videos.size() - 2; index >= 0; --index) {
         swipe(200);
         ASSERT_TRUE(shown(index)) << "back to " << index;
+        if (index % 4 == 3) {
+            ASSERT_TRUE(barShowsPlayed()) << "back to " << index;
+        }
     }
 }
 

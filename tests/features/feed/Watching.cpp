@@ -2,6 +2,7 @@
 
 #include "player/VideoSurface.h"
 #include "support/journey/Items.h"
+#include "support/journey/Look.h"
 
 namespace fenniq::test {
 namespace {
@@ -75,6 +76,40 @@ void Watching::seekTo(double second)
     const QQuickItem *slider = app.item("playerSlider");
     const QPointF place(slider->width() * second / demo::Clip::seconds, slider->height() / 2);
     app.tapAt(slider->mapToScene(place).toPoint());
+}
+
+testing::AssertionResult Watching::barShowsPlayed()
+{
+    const QQuickItem *slider = app.item("playerSlider");
+    const QQuickItem *track = slider ? slider->childItems().value(0) : nullptr;
+    if (!track)
+        return testing::AssertionFailure() << "no bar is shown";
+    // Far enough that a bar or a time left at the start can't pass for it.
+    if (!waitUntil([&] { return player().progress() * track->width() > 12 && player().playedValue() >= 1; }))
+        return testing::AssertionFailure() << "the video doesn't get on";
+    // The grab draws what is now, and the position can't move while it does.
+    const double progress = player().progress();
+    const QImage shown = app.grab();
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect pixels = look::pixelsInWindow(track, ratio);
+    const int row = pixels.center().y();
+    // The played part and the knob over its end are white, but for their rounded ends; the rest of the bar
+    // lets the picture through.
+    int end = pixels.left() + qCeil(ratio);
+    while (end < shown.width() && shown.pixelColor(end, row) == Qt::white)
+        ++end;
+    const double knobEnd = std::round(track->width() * progress) + 4;
+    const int expected = pixels.left() + qRound(knobEnd * ratio);
+    if (std::abs(end - expected) > qCeil(ratio))
+        return testing::AssertionFailure() << "the bar is white for " << end - pixels.left() << " pixels, "
+                                           << "where the video has played " << progress << " of its length";
+    // And beside it, the time played, which a hidden bar leaves empty.
+    QQuickItem *played = app.item("playedTime");
+    if (played->property("text").toString() != player().playedText())
+        return testing::AssertionFailure()
+               << "the bar says " << played->property("text").toString().toStdString()
+               << " played, where the player is at " << player().playedText().toStdString();
+    return testing::AssertionSuccess();
 }
 
 } // namespace fenniq::test

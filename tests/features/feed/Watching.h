@@ -42,6 +42,9 @@ protected:
     void swipe(int distance = -200);
     /// Moves the slider of the playing video.
     void seekTo(double second);
+    /// Waits until the playing video has played a little, then reads off the window whether the shown bar's
+    /// played part and knob end where the player is.
+    [[nodiscard]] testing::AssertionResult barShowsPlayed();
 };
 
 } // namespace fenniq::test
