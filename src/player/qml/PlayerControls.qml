@@ -89,15 +89,17 @@ Item {
         // qmllint enable unqualified
     }
 
-    // Where the seek lands, above the middle: below it lie the caption and the pause mark.
+    // Where the seek lands, above the middle: below it lie the caption and the pause mark. As with the bar,
+    // only controls that can be seen tell of it: a feed's other cells hold theirs hidden.
     Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: -110
-        active: root.player.scrubbing
+        active: root.player.scrubbing && root.visible
 
         // qmllint disable unqualified
         sourceComponent: Label {
+            objectName: "scrubTime"
             text: root.player.playedText + " / " + root.player.durationText
             size: Theme.fontHeadline
             bold: true

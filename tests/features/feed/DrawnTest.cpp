@@ -6,6 +6,8 @@
 #include "support/journey/OverVideo.h"
 #include "ui/pictures/Still.h"
 
+#include <QTest>
+
 namespace fenniq::test {
 namespace {
 
@@ -131,6 +133,37 @@ TEST_F(DrawnOverVideo, TenVideosForwardAndBackEachShowTheirOwnTextsAndCountsFrom
             ASSERT_TRUE(barShowsPlayed()) << "back to " << index;
         }
     }
+}
+
+TEST_F(DrawnOverVideo, WhileTheSliderIsHeldOnlyTheShownCellTellsWhereTheSeekLands)
+{
+    startWith(entries);
+    ASSERT_TRUE(plays(kFirst));
+    swipe();
+    ASSERT_TRUE(plays(kSecond));
+    // Paused, the window stands still while the time is read off it.
+    app.tap("videoTapArea");
+    ASSERT_SOON(player().pausedByUser());
+    const QQuickItem *slider = app.item("playerSlider");
+    const QPoint held = slider->mapToScene({slider->width() * 0.4, slider->height() / 2}).toPoint();
+    QTest::mousePress(&app.window(), Qt::LeftButton, {}, held);
+    ASSERT_SOON(player().scrubbing());
+    app.settle();
+
+    // Every cell holds the one player's controls, the hidden ones too: only the shown one makes the time.
+    qsizetype made = 0;
+    const std::function<void(const QQuickItem *)> countIn = [&](const QQuickItem *item) {
+        made += item->objectName() == "scrubTime";
+        for (const QQuickItem *child : item->childItems())
+            countIn(child);
+    };
+    countIn(app.window().contentItem());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(app.textOf("scrubTime"), player().playedText() + " / " + player().durationText());
+    EXPECT_FALSE(look::inkOf(app, "scrubTime").isEmpty()) << "the time is not drawn";
+
+    QTest::mouseRelease(&app.window(), Qt::LeftButton, {}, held);
+    ASSERT_SOON(!player().scrubbing() && !app.shows("scrubTime"));
 }
 
 TEST_F(DrawnOverVideo, TheIdentityCardStandsAsAPictureAndTheFeedBehindItIsWholeOnceItGoes)
