@@ -38,9 +38,7 @@ Clause writtenIn(const std::string &what, QColor colour, QRectF box, Qt::Alignme
             // A little beyond the box too, so that a text that runs out of it is seen to.
             const QRectF around = box.adjusted(-8, -4, 8, 4);
             const qreal ratio = shown.devicePixelRatio();
-            const QRect pixels = QRectF(around.topLeft() * ratio, around.size() * ratio)
-                                     .toAlignedRect()
-                                     .intersected(shown.rect());
+            const QRect pixels = look::pixelsOf(around, ratio).intersected(shown.rect());
             const int tolerance = qEnvironmentVariable("FENNIQ_TEST_RENDERER") == "opengl"
                                       ? 2 * kChannelTolerance
                                       : kChannelTolerance;

@@ -1,6 +1,7 @@
 #include "support/journey/Drawing.h"
 
 #include "support/Wait.h"
+#include "support/journey/Look.h"
 #include "ui/pictures/Still.h"
 
 #include <QQuickItemGrabResult>
@@ -162,8 +163,7 @@ int channelDifference(QRgb one, QRgb other)
 testing::AssertionResult showsThroughCorners(const QImage &shown, QQuickItem *item)
 {
     const QImage window = shown.convertToFormat(QImage::Format_RGB32);
-    const qreal scale = item->window()->effectiveDevicePixelRatio();
-    const QRect box = QRectF(item->mapToScene({0, 0}) * scale, item->size() * scale).toAlignedRect();
+    const QRect box = look::pixelsInWindow(item, item->window()->effectiveDevicePixelRatio());
     // What lies behind may be a video under a veil, which varies a little from pixel to pixel.
     constexpr int kTolerance = 16;
     const std::pair<QPoint, QPoint> corners[] = {{box.topLeft(), {-2, -2}},

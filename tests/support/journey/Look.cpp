@@ -58,10 +58,14 @@ QRectF frameInWindow(const QQuickItem *item)
     return {item->mapToScene({0, 0}), item->size()};
 }
 
+QRect pixelsOf(const QRectF &points, qreal ratio)
+{
+    return QRectF(points.topLeft() * ratio, points.size() * ratio).toAlignedRect();
+}
+
 QRect pixelsInWindow(const QQuickItem *item, qreal ratio)
 {
-    const QRectF points = frameInWindow(item);
-    return QRectF(points.topLeft() * ratio, points.size() * ratio).toAlignedRect();
+    return pixelsOf(frameInWindow(item), ratio);
 }
 
 QRectF inkOf(Screen &screen, const QString &item, int index)
@@ -72,9 +76,7 @@ QRectF inkOf(Screen &screen, const QString &item, int index)
     const QImage without = screen.grab();
     found->setVisible(true);
     const qreal ratio = with.devicePixelRatio();
-    const QRectF box = frameInWindow(found);
-    const QRect area =
-        QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect().intersected(with.rect());
+    const QRect area = pixelsInWindow(found, ratio).intersected(with.rect());
     QRect inked;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -101,7 +103,7 @@ Clause fills(std::string what, QRectF area, QColor colour)
 {
     return {std::move(what), {}, [area, colour](const QImage &shown, QQuickItem *) {
                 const qreal ratio = shown.devicePixelRatio();
-                const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+                const QRect pixels = pixelsOf(area, ratio);
                 if (!shown.rect().contains(pixels))
                     return failure("the area is not wholly on the window");
                 int wrong = 0;
@@ -230,42 +232,40 @@ Clause gradient(std::string what, QRectF area, QColor from, QColor to, Qt::Orien
 
 Clause text(const QString &item, QColor colour, int pixelSize, bool bold)
 {
-    return {
-        item.toStdString() + " is written in " + colour.name().toStdString() + " at "
-            + std::to_string(pixelSize) + (bold ? ", bold" : ""),
-        item, [=](const QImage &shown, QQuickItem *found) {
-            const auto font = found->property("font").value<QFont>();
-            const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF());
-            if (size != pixelSize)
-                return failure("it is set at " + std::to_string(size));
-            if ((font.weight() >= QFont::DemiBold) != bold)
-                return failure(bold ? "it is not bold" : "it is bold");
-            const qreal ratio = shown.devicePixelRatio();
-            const QRectF box = frameInWindow(found);
-            const QRect pixels =
-                QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect().intersected(shown.rect());
-            // Glyphs are shaded at their edges; their strokes' cores are drawn in the text's own colour.
-            // OpenGL smooths small glyphs more, so that the cores of thin strokes never quite reach it there.
-            constexpr int kFewestPixels = 3;
-            static const int tolerance = qEnvironmentVariable("FENNIQ_TEST_RENDERER") == "opengl"
-                                             ? 2 * kChannelTolerance
-                                             : kChannelTolerance;
-            int inColour = 0;
-            QRgb nearest = 0;
-            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-                for (int x = pixels.left(); x <= pixels.right(); ++x) {
-                    const QRgb there = shown.pixel(x, y);
-                    if (near(there, colour, tolerance))
-                        ++inColour;
-                    if (channelDifference(there, colour.rgb()) < channelDifference(nearest, colour.rgb()))
-                        nearest = there;
+    return {item.toStdString() + " is written in " + colour.name().toStdString() + " at "
+                + std::to_string(pixelSize) + (bold ? ", bold" : ""),
+            item, [=](const QImage &shown, QQuickItem *found) {
+                const auto font = found->property("font").value<QFont>();
+                const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF());
+                if (size != pixelSize)
+                    return failure("it is set at " + std::to_string(size));
+                if ((font.weight() >= QFont::DemiBold) != bold)
+                    return failure(bold ? "it is not bold" : "it is bold");
+                const qreal ratio = shown.devicePixelRatio();
+                const QRect pixels = pixelsInWindow(found, ratio).intersected(shown.rect());
+                // Glyphs are shaded at their edges; their strokes' cores are drawn in the text's own colour.
+                // OpenGL smooths small glyphs more, so that the cores of thin strokes never quite reach it
+                // there.
+                constexpr int kFewestPixels = 3;
+                static const int tolerance = qEnvironmentVariable("FENNIQ_TEST_RENDERER") == "opengl"
+                                                 ? 2 * kChannelTolerance
+                                                 : kChannelTolerance;
+                int inColour = 0;
+                QRgb nearest = 0;
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                        const QRgb there = shown.pixel(x, y);
+                        if (near(there, colour, tolerance))
+                            ++inColour;
+                        if (channelDifference(there, colour.rgb()) < channelDifference(nearest, colour.rgb()))
+                            nearest = there;
+                    }
                 }
-            }
-            if (inColour < kFewestPixels)
-                return failure("no glyph is drawn in that colour; the nearest is "
-                               + named(nearest).toStdString());
-            return testing::AssertionSuccess();
-        }};
+                if (inColour < kFewestPixels)
+                    return failure("no glyph is drawn in that colour; the nearest is "
+                                   + named(nearest).toStdString());
+                return testing::AssertionSuccess();
+            }};
 }
 
 Clause corners(const QString &item, qreal radius, int which)
@@ -328,7 +328,7 @@ Clause blank(std::string what, QRectF area)
 {
     return {std::move(what), {}, [area](const QImage &shown, QQuickItem *) {
                 const qreal ratio = shown.devicePixelRatio();
-                const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+                const QRect pixels = pixelsOf(area, ratio);
                 if (!shown.rect().contains(pixels))
                     return failure("the area is not wholly on the window");
                 for (int y = pixels.top(); y <= pixels.bottom(); ++y) {

@@ -72,6 +72,9 @@ testing::AssertionResult holds(Screen &screen, const std::vector<Clause> &clause
 /// Where the item lies on the window, in points.
 QRectF frameInWindow(const QQuickItem *item);
 
+/// An area of the window in points, on a grab of it at `ratio` pixels to the point, to whole pixels.
+QRect pixelsOf(const QRectF &points, qreal ratio);
+
 /// Where the item lies on a grab of the window at `ratio` pixels to the point: its frame, to whole pixels.
 QRect pixelsInWindow(const QQuickItem *item, qreal ratio);
 
